@@ -1,0 +1,83 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace quenza
+{
+inline constexpr double pi = std::numbers::pi;
+inline constexpr double twoPi = 2.0 * pi;
+inline constexpr double ln1000 = 6.907755278982137;
+
+/** The rate to work at when a caller gives none. */
+constexpr double validSampleRate (double sampleRate, double fallback = 48000.0) noexcept
+{
+    return sampleRate > 0.0 ? sampleRate : fallback;
+}
+
+/** By value and branch-free, so that loops around it vectorise; when the limits cross, the upper one wins. */
+template <typename T>
+constexpr T limit (T value, T lower, T upper) noexcept
+{
+    const auto raised = value < lower ? lower : value;
+    return raised > upper ? upper : raised;
+}
+
+template <typename T>
+constexpr T limit01 (T value) noexcept
+{
+    return limit (value, T (0), T (1));
+}
+
+inline double semitonesToRatio (double semitones) noexcept
+{
+    return std::exp2 (semitones / 12.0);
+}
+
+/** The per-sample factor that falls by 60 dB over the given number of samples. */
+inline double decay60Coefficient (double numSamples) noexcept
+{
+    return std::exp (-ln1000 / numSamples);
+}
+
+/** The per-sample factor that falls to 1 / e over the given time. */
+inline double timeConstantPole (double seconds, double sampleRate) noexcept
+{
+    return std::exp (-1.0 / (seconds * sampleRate));
+}
+
+/** The pole of a one-pole low-pass with the given cut-off. */
+inline double cutoffPole (double cutoffHz, double sampleRate) noexcept
+{
+    return std::exp (-twoPi * cutoffHz / sampleRate);
+}
+
+/** The integrator gain of a trapezoidal (TPT) filter with the given cut-off. */
+inline double prewarp (double cutoffHz, double sampleRate) noexcept
+{
+    return std::tan (pi * cutoffHz / sampleRate);
+}
+
+/** tanh to within 1e-6 (-120 dB), from Lambert's continued fraction. Vectorises. */
+constexpr float fastTanh (float input) noexcept
+{
+    const auto x = limit (input, -7.5f, 7.5f);
+    const auto s = x * x;
+    const auto s2 = s * s;
+    const auto above = (13749310575.0f + 1964187225.0f * s) + s2 * ((64324260.0f + 675675.0f * s) + s2 * (2145.0f + s));
+    const auto below =
+        (13749310575.0f + 6547290750.0f * s) + s2 * ((413513100.0f + 7567560.0f * s) + s2 * (45045.0f + 66.0f * s));
+    return x * above / below;
+}
+
+/** Catmull-Rom interpolation at `fraction` of the way from b to c. */
+template <typename T>
+constexpr T cubicInterpolate (T a, T b, T c, T d, T fraction) noexcept
+{
+    const auto c1 = (c - a) * 0.5f;
+    const auto c2 = a - b * 2.5f + c * 2.0f - d * 0.5f;
+    const auto c3 = (b - c) * 1.5f + (d - a) * 0.5f;
+    return ((c3 * fraction + c2) * fraction + c1) * fraction + b;
+}
+} // namespace quenza

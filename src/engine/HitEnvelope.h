@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/DspMath.h"
+
+namespace quenza
+{
+/** The amplitude envelope of one layer of a hit. The envelope views draw exactly this curve. */
+struct HitEnvelope
+{
+    static constexpr double noCapMs = 1.0e12;
+
+    /** The gain `timeMs` after the trigger. The release is moved forward so that it ends by `capMs`. */
+    constexpr float gainAt (double timeMs, double capMs = noCapMs) const noexcept
+    {
+        const auto attack = std::max<double> (attackMs, 0.0);
+        const auto decay = std::max<double> (decayMs, 0.001);
+        const auto release = std::max<double> (releaseMs, 0.001);
+        const auto level = limit01<double> (sustain);
+
+        const auto remaining = std::max (1.0 - (timeMs - attack) / decay, 0.0);
+        const auto shape =
+            timeMs < attack ? timeMs / attack : (1.0 - level) * remaining * remaining * remaining + level;
+        const auto ending = limit01 ((std::min (capMs, lengthMs + release) - timeMs) / release);
+        return static_cast<float> (ending * shape);
+    }
+
+    bool operator== (const HitEnvelope&) const = default;
+
+    float attackMs = 0.0f;
+    float decayMs = 150.0f;
+    float sustain = 0.0f;
+    float lengthMs = 3000.0f;
+    float releaseMs = 30.0f;
+};
+} // namespace quenza

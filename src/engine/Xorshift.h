@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+namespace quenza
+{
+/** The 32-bit xorshift generator behind every noise source. A state of 0 stays 0. */
+struct Xorshift
+{
+    constexpr std::uint32_t next() noexcept
+    {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return state;
+    }
+
+    /** The next word read as a signed number, in -1..1. */
+    constexpr float nextSigned() noexcept { return static_cast<float> (static_cast<std::int32_t> (next())) * 0x1p-31f; }
+
+    std::uint32_t state = 1;
+};
+} // namespace quenza
