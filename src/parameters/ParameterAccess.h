@@ -1,0 +1,39 @@
+#pragma once
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+/** Working with the parameter objects, off the audio thread. */
+namespace quenza
+{
+/** The processor's parameters in layout order. */
+inline std::vector<juce::RangedAudioParameter*> rangedParameters (const juce::AudioProcessor& processor)
+{
+    std::vector<juce::RangedAudioParameter*> result;
+
+    for (auto* parameter : processor.getParameters())
+        if (auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (parameter))
+            result.push_back (ranged);
+
+    return result;
+}
+
+/** The current value in the parameter's own unit. */
+inline float plainValue (const juce::RangedAudioParameter& parameter)
+{
+    return parameter.convertFrom0to1 (parameter.getValue());
+}
+
+/** Sets the nearest legal value and tells the host. Begins no gesture. */
+inline void setPlainValue (juce::RangedAudioParameter& parameter, float value)
+{
+    parameter.setValueNotifyingHost (parameter.convertTo0to1 (value));
+}
+
+/** The tree, and with it the undo manager, learns of parameter changes from a timer. This tells it now, so that they
+    fall into the current undo transaction. Message thread.
+*/
+inline void flushParametersToTree (juce::AudioProcessorValueTreeState& tree)
+{
+    tree.copyState();
+}
+} // namespace quenza
