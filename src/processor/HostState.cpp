@@ -1,0 +1,128 @@
+#include "processor/HostState.h"
+
+#include "parameters/ParameterAccess.h"
+#include "platform/StoredPath.h"
+
+namespace quenza
+{
+namespace
+{
+constexpr auto samplePathAttribute = "samplePath";
+constexpr auto sampleBlobAttribute = "sampleBlob";
+
+/** A parameter that the state lacks, or whose value is not finite, takes its default. */
+float storedNormalisedValue (const juce::XmlElement& xml, const juce::RangedAudioParameter& parameter)
+{
+    if (const auto* element = xml.getChildByAttribute ("id", parameter.getParameterID()))
+        if (const auto value = element->getStringAttribute ("value", "nan").getFloatValue(); std::isfinite (value))
+            return parameter.convertTo0to1 (value);
+
+    return parameter.getDefaultValue();
+}
+} // namespace
+
+HostState::HostState (juce::AudioProcessorValueTreeState& tree, SampleLoader& loader)
+    : parameters (tree),
+      samples (loader),
+      stateType (tree.state.getType().toString())
+{
+    parameters.state.addListener (this);
+}
+
+HostState::~HostState()
+{
+    parameters.state.removeListener (this);
+    cancelPendingUpdate();
+}
+
+void HostState::save (juce::MemoryBlock& destination) const
+{
+    juce::XmlElement xml (stateType);
+
+    {
+        const juce::ScopedLock lock (propertiesLock);
+        properties.copyToXmlAttributes (xml);
+    }
+
+    xml.setAttribute (samplePathAttribute, samples.getSamplePath());
+    xml.setAttribute (sampleBlobAttribute, "");
+
+    for (const auto* parameter : rangedParameters (parameters.processor))
+    {
+        auto* element = xml.createNewChildElement ("PARAM");
+        element->setAttribute ("id", parameter->getParameterID());
+        element->setAttribute ("value", plainValue (*parameter));
+    }
+
+    juce::AudioProcessor::copyXmlToBinary (xml, destination);
+}
+
+void HostState::restore (const void* data, int sizeInBytes)
+{
+    const auto xml = juce::AudioProcessor::getXmlFromBinary (data, sizeInBytes);
+
+    if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase (stateType))
+        return;
+
+    restoreParameters (*xml);
+    restoreProperties (*xml);
+
+    if (const auto path = xml->getStringAttribute (samplePathAttribute); isAbsoluteStoredPath (path))
+        samples.loadSampleAsync (path, true);
+    else
+        samples.clearUserSample();
+
+    if (juce::MessageManager::existsAndIsCurrentThread())
+        handleAsyncUpdate();
+    else
+        triggerAsyncUpdate();
+}
+
+void HostState::restoreParameters (const juce::XmlElement& xml)
+{
+    for (auto* parameter : rangedParameters (parameters.processor))
+        if (const auto value = storedNormalisedValue (xml, *parameter); value != parameter->getValue())
+            parameter->setValueNotifyingHost (value);
+}
+
+void HostState::restoreProperties (const juce::XmlElement& xml)
+{
+    const juce::ScopedLock lock (propertiesLock);
+    properties.setFromXmlAttributes (xml);
+    properties.remove (samplePathAttribute);
+    properties.remove (sampleBlobAttribute);
+}
+
+void HostState::handleAsyncUpdate()
+{
+    juce::ValueTree restored (stateType);
+
+    {
+        const juce::ScopedLock lock (propertiesLock);
+
+        for (const auto& [name, value] : properties)
+            restored.setProperty (name, value, nullptr);
+
+        parameters.state.copyPropertiesFrom (restored, nullptr);
+    }
+
+    // The restored values reach the tree first, or its timer would later record them as an edit to undo.
+    flushParametersToTree (parameters);
+
+    if (parameters.undoManager != nullptr)
+        parameters.undoManager->clearUndoHistory();
+}
+
+void HostState::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& name)
+{
+    if (tree != parameters.state)
+        return;
+
+    const juce::ScopedLock lock (propertiesLock);
+
+    if (tree.hasProperty (name))
+        properties.set (name, tree[name]);
+    else
+        properties.remove (name);
+}
+} // namespace quenza
