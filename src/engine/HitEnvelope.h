@@ -2,6 +2,9 @@
 
 #include "engine/DspMath.h"
 
+#include <cstdint>
+#include <span>
+
 namespace quenza
 {
 /** The amplitude envelope of one layer of a hit. The envelope views draw exactly this curve. */
@@ -22,6 +25,22 @@ struct HitEnvelope
             timeMs < attack ? timeMs / attack : (1.0 - level) * remaining * remaining * remaining + level;
         const auto ending = limit01 ((std::min (capMs, lengthMs + release) - timeMs) / release);
         return static_cast<float> (ending * shape);
+    }
+
+    /** The gains of consecutive frames, of which the first lies `firstFrame` frames after the trigger. */
+    void fill (std::span<float> gains, std::int64_t firstFrame, double sampleRate) const noexcept
+    {
+        const auto frameMs = 1000.0 / sampleRate;
+        const auto startMs = static_cast<double> (firstFrame) * frameMs;
+        const auto numFrames = static_cast<int> (gains.size());
+        const auto first = gainAt (startMs);
+
+        // After the attack the curve never rises, so equal ends mean a level stretch.
+        if (startMs >= attackMs && first == gainAt (startMs + numFrames * frameMs))
+            return std::fill (gains.begin(), gains.end(), first);
+
+        for (int i = 0; auto& gain : gains)
+            gain = gainAt ((static_cast<double> (firstFrame) + i++) * frameMs);
     }
 
     bool operator== (const HitEnvelope&) const = default;

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <juce_audio_basics/juce_audio_basics.h>
+
+#include <array>
+
+namespace quenza
+{
+/** A voice renders in short chunks, one pass per stage, so that its passes vectorise and its buffers fit the stack. */
+inline constexpr std::size_t chunkFrames = 64;
+using Chunk = std::array<float, chunkFrames>;
+
+/** A voice's sound while it is being made. A mono sound uses the left side alone. */
+struct StereoChunk
+{
+    StereoChunk (std::size_t frames, bool stereo) noexcept : numFrames (frames), numSides (stereo ? 2 : 1) {}
+
+    bool isStereo() const noexcept { return numSides == 2; }
+    Chunk& operator[] (std::size_t side) noexcept { return sides[side]; }
+    const Chunk& operator[] (std::size_t side) const noexcept { return sides[side]; }
+
+    /** Adds left and right to the first two channels, and the mid to a single channel or to any further ones. */
+    void addTo (juce::AudioBuffer<float>& span, std::size_t start) const noexcept
+    {
+        constexpr int maxChannels = 8;
+        const auto numChannels = std::min (span.getNumChannels(), maxChannels);
+
+        for (int channel = 0; channel < numChannels; ++channel)
+        {
+            auto* output = span.getWritePointer (channel) + start;
+
+            if (isStereo() && (numChannels == 1 || channel > 1))
+            {
+                for (std::size_t i = 0; i < numFrames; ++i)
+                    output[i] += 0.5f * (sides[0][i] + sides[1][i]);
+            }
+            else
+            {
+                const auto& side = sides[isStereo() && channel == 1 ? 1 : 0];
+
+                for (std::size_t i = 0; i < numFrames; ++i)
+                    output[i] += side[i];
+            }
+        }
+    }
+
+    const std::size_t numFrames, numSides;
+    std::array<Chunk, 2> sides;
+};
+} // namespace quenza

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/Chunk.h"
+#include "engine/DspMath.h"
+
+namespace quenza
+{
+/** A setting of a voice, which glides to a new value over 20 ms and is read a chunk at a time. */
+class VoiceRamp
+{
+public:
+    void prepare (double sampleRate) noexcept { value.reset (sampleRate, 0.02); }
+    void setTarget (double target) noexcept { value.setTargetValue (static_cast<float> (target)); }
+    void snap() noexcept { value.setCurrentAndTargetValue (getTarget()); }
+
+    float getTarget() const noexcept { return value.getTargetValue(); }
+    bool isRamping() const noexcept { return value.isSmoothing(); }
+
+    Chunk next (std::size_t numFrames) noexcept
+    {
+        Chunk values;
+        values.fill (getTarget());
+
+        for (std::size_t i = 0; i < numFrames && isRamping(); ++i)
+            values[i] = value.getNextValue();
+
+        return values;
+    }
+
+private:
+    juce::SmoothedValue<float> value;
+};
+
+/** The cosine and sine weights of a crossfade, which keep a constant power also while they glide. */
+class ConstantPowerRamp
+{
+public:
+    struct Weights
+    {
+        Chunk from, to;
+    };
+
+    /** The angle of a position between 0 (all `from`) and 1 (all `to`). */
+    static double angleAt (float position) noexcept { return limit01 (position) * pi / 2.0; }
+
+    void prepare (double sampleRate) noexcept
+    {
+        from.prepare (sampleRate);
+        to.prepare (sampleRate);
+    }
+
+    void setPosition (float position) noexcept
+    {
+        from.setTarget (std::cos (angleAt (position)));
+        to.setTarget (std::sin (angleAt (position)));
+    }
+
+    void snap() noexcept
+    {
+        from.snap();
+        to.snap();
+    }
+
+    /** True while none of `to` is heard. */
+    bool restsAtStart() const noexcept { return to.getTarget() <= 0.0f && ! to.isRamping(); }
+
+    Weights next (std::size_t numFrames) noexcept
+    {
+        const auto gliding = from.isRamping() || to.isRamping();
+        Weights weights { from.next (numFrames), to.next (numFrames) };
+
+        for (std::size_t i = 0; gliding && i < numFrames; ++i)
+        {
+            const auto power = weights.from[i] * weights.from[i] + weights.to[i] * weights.to[i];
+            const auto norm = std::sqrt (std::max (power, 1.0e-12f));
+            weights.from[i] /= norm;
+            weights.to[i] /= norm;
+        }
+
+        return weights;
+    }
+
+private:
+    VoiceRamp from, to;
+};
+} // namespace quenza
