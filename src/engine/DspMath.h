@@ -71,6 +71,16 @@ constexpr float fastTanh (float input) noexcept
     return x * above / below;
 }
 
+/** sin (2 pi cycles) to within 3e-7, for up to a million cycles either way. Vectorises. */
+inline float fastSinCycles (float cycles) noexcept
+{
+    constexpr auto rounder = 0x1.8p23f; // a sum this large has no bits left for a fraction
+    const auto wrapped = cycles - ((cycles + rounder) - rounder);
+    const auto x = std::copysign (std::min (std::abs (wrapped), 0.5f - std::abs (wrapped)), wrapped);
+    const auto s = x * x;
+    return x * (6.2831853f + s * (-41.341702f + s * (81.605249f + s * (-76.70586f + s * (42.058694f - s * 14.86f)))));
+}
+
 /** Catmull-Rom interpolation at `fraction` of the way from b to c. */
 template <typename T>
 constexpr T cubicInterpolate (T a, T b, T c, T d, T fraction) noexcept

@@ -20,6 +20,19 @@ struct SvfCoefficients
     {
     }
 
+    /** Worked out in double precision, for a cut-off that holds for a whole hit. */
+    static SvfCoefficients design (double cutoffHz, float damping, double sampleRate) noexcept
+    {
+        const auto gain = prewarp (cutoffHz, sampleRate);
+        const auto scale = 1.0 / (1.0 + gain * (gain + damping));
+
+        SvfCoefficients c (static_cast<float> (gain), damping);
+        c.a1 = static_cast<float> (scale);
+        c.a2 = static_cast<float> (gain * scale);
+        c.a3 = static_cast<float> (gain * gain * scale);
+        return c;
+    }
+
     /** Keeps the damping. */
     void setCutoff (float cutoffHz, double sampleRate) noexcept
     {
