@@ -3,66 +3,48 @@
 #include <juce_audio_basics/juce_audio_basics.h>
 
 #include <array>
-#include <span>
 
 namespace quenza
 {
-/** Voices work through a span in short chunks on the stack, one pass per block of their diagram, so that the passes
-    without feedback vectorise.
-*/
-inline constexpr std::size_t chunkSize = 64;
-using Chunk = std::array<float, chunkSize>;
+/** A voice renders in short chunks, one pass per stage, so that its passes vectorise and its buffers fit the stack. */
+inline constexpr std::size_t chunkFrames = 64;
+using Chunk = std::array<float, chunkFrames>;
 
-/** The ramp's next values. */
-inline void fillFromRamp (std::span<float> values, juce::SmoothedValue<float>& ramp) noexcept
+/** A voice's sound while it is being made. A mono sound uses the left side alone. */
+struct StereoChunk
 {
-    if (ramp.isSmoothing())
-        std::ranges::generate (values, [&ramp] { return ramp.getNextValue(); });
-    else
-        std::ranges::fill (values, ramp.getTargetValue());
-}
+    StereoChunk (std::size_t frames, bool stereo) noexcept : numFrames (frames), numSides (stereo ? 2 : 1) {}
 
-inline void addTo (float* destination, std::span<const float> source, float gain = 1.0f) noexcept
-{
-    for (std::size_t i = 0; i < source.size(); ++i)
-        destination[i] += gain * source[i];
-}
+    bool isStereo() const noexcept { return numSides == 2; }
+    Chunk& operator[] (std::size_t side) noexcept { return sides[side]; }
+    const Chunk& operator[] (std::size_t side) const noexcept { return sides[side]; }
 
-/** Write access to a buffer's channels, for a voice that adds itself to them. */
-class OutputChannels
-{
-public:
-    explicit OutputChannels (juce::AudioBuffer<float>& span, int maxChannels = std::numeric_limits<int>::max()) noexcept
-        : channels (span.getArrayOfWritePointers(),
-                    static_cast<std::size_t> (std::min (span.getNumChannels(), maxChannels)))
+    /** Adds left and right to the first two channels, and the mid to a single channel or to any further ones. */
+    void addTo (juce::AudioBuffer<float>& span, std::size_t start) const noexcept
     {
-    }
+        constexpr int maxChannels = 8;
+        const auto numChannels = std::min (span.getNumChannels(), maxChannels);
 
-    void add (std::size_t start, std::span<const float> mono) const noexcept
-    {
-        for (auto* channel : channels)
-            addTo (channel + start, mono);
-    }
-
-    /** A lone channel, and every channel beyond the second, gets the mean of the two sides. */
-    void add (std::size_t start, std::span<const float> left, std::span<const float> right) const noexcept
-    {
-        for (std::size_t index = 0; index < channels.size(); ++index)
+        for (int channel = 0; channel < numChannels; ++channel)
         {
-            auto* destination = channels[index] + start;
+            auto* output = span.getWritePointer (channel) + start;
 
-            if (channels.size() > 1 && index < 2)
+            if (isStereo() && (numChannels == 1 || channel > 1))
             {
-                addTo (destination, index == 0 ? left : right);
-                continue;
+                for (std::size_t i = 0; i < numFrames; ++i)
+                    output[i] += 0.5f * (sides[0][i] + sides[1][i]);
             }
+            else
+            {
+                const auto& side = sides[isStereo() && channel == 1 ? 1 : 0];
 
-            for (std::size_t i = 0; i < left.size(); ++i)
-                destination[i] += 0.5f * (left[i] + right[i]);
+                for (std::size_t i = 0; i < numFrames; ++i)
+                    output[i] += side[i];
+            }
         }
     }
 
-private:
-    std::span<float* const> channels;
+    const std::size_t numFrames, numSides;
+    std::array<Chunk, 2> sides;
 };
 } // namespace quenza
