@@ -12,13 +12,8 @@ quenza_add_objects(quenza_core ${core_sources})
 
 quenza_sources(ui_sources src/ui src/editor/widgets)
 list(FILTER ui_sources EXCLUDE REGEX "/ui/ThemeColours\\.cpp$")
-if(ui_sources)
 quenza_add_objects(quenza_ui ${ui_sources})
 target_link_libraries(quenza_ui PUBLIC quenza_typefaces)
-else()
-add_library(quenza_ui INTERFACE)
-endif()
-
 
 # Makes "Edition.h" mean this edition's header in `target`.
 function(quenza_use_edition target edition)
@@ -69,7 +64,7 @@ function(quenza_add_edition name)
     quenza_use_edition(${edition}_voice ${edition})
 
     quenza_sources(instrument_sources src/presets src/processor src/render src/ui src/editor)
-    list(REMOVE_ITEM instrument_sources ${ui_sources} "")
+    list(REMOVE_ITEM instrument_sources ${ui_sources})
     quenza_add_objects(${edition}_instrument ${instrument_sources})
     quenza_use_edition(${edition}_instrument ${edition})
 

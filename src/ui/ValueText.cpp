@@ -1,0 +1,83 @@
+#include "ui/ValueText.h"
+
+namespace quenza
+{
+namespace
+{
+constexpr float silenceDb = -60.0f;
+
+FormatOptions optionsFor (const juce::NormalisableRange<float>& range)
+{
+    return { .forceSign = range.start < 0.0f,
+             .wholeNumbers = range.interval >= 1.0f && std::abs (range.start - std::round (range.start)) < 1.0e-6f };
+}
+
+Parts formatInUnit (float value, const juce::String& label, const FormatOptions& options)
+{
+    const auto unit = label.toStdString();
+    return toParts (formatValue (value, unitKindOf (unit), options, unit));
+}
+} // namespace
+
+Parts toParts (const FormattedValue& value)
+{
+    return { juce::String::fromUTF8 (value.number.c_str()), juce::String::fromUTF8 (value.unit.c_str()) };
+}
+
+Parts formatParameterValue (const juce::RangedAudioParameter& parameter, float plainValue)
+{
+    constexpr int anyLength = 1024;
+    const auto label = parameter.getLabel().trim();
+
+    if (label.isEmpty())
+        return { parameter.getText (parameter.convertTo0to1 (plainValue), anyLength), {} };
+
+    const auto& range = parameter.getNormalisableRange();
+    auto options = optionsFor (range);
+    options.minusInfinity = range.start <= silenceDb && plainValue <= range.start + 1.0e-6f;
+    return formatInUnit (plainValue, label, options);
+}
+
+juce::String formatParameterValueText (const juce::RangedAudioParameter& parameter, float plainValue)
+{
+    return formatParameterValue (parameter, plainValue).toString();
+}
+
+Parts formatKnobValue (const juce::RangedAudioParameter& parameter, double plainValue)
+{
+    const auto label = parameter.getLabel().trim();
+
+    if (label.isEmpty())
+        return {};
+
+    auto options = optionsFor (parameter.getNormalisableRange());
+    options.dropOneDecimal = true;
+    return formatInUnit (static_cast<float> (plainValue), label, options);
+}
+
+Parts splitValueText (const juce::String& text)
+{
+    const auto unit = text.fromFirstOccurrenceOf (" ", false, false);
+    const auto kind = unitKindOf (unit.toStdString());
+
+    if (unit == "kHz" || (kind != UnitKind::none && kind != UnitKind::custom))
+        return { text.upToFirstOccurrenceOf (" ", false, false), unit };
+
+    return { text, {} };
+}
+
+double parseValueText (const juce::String& typed, const juce::String& unitLabel)
+{
+    const auto text = typed.replace (juce::String::fromUTF8 (minusSignUtf8), "-").trim().toLowerCase();
+
+    // What a silent level shows must not read back as 0 dB.
+    if (text.startsWith ("-inf"))
+        return -std::numeric_limits<double>::infinity();
+
+    const auto number = text.retainCharacters ("+-.0123456789").getDoubleValue();
+    const auto isKilohertz = unitLabel.equalsIgnoreCase ("Hz") && (text.endsWith ("khz") || text.endsWith ("k"));
+    const auto isSeconds = unitLabel.equalsIgnoreCase ("ms") && text.endsWith ("s") && ! text.endsWith ("ms");
+
+    return isKilohertz || isSeconds ? number * 1000.0 : number;
+}
+} // namespace quenza
