@@ -53,6 +53,19 @@ function(quenza_add_deliverables name plugin_code)
     add_dependencies(${edition} ${name}_Standalone ${name}_VST3)
 endfunction()
 
+# Embeds the edition's factory samples and its catalogue, apart so that a change to a preset rebuilds no sample.
+function(quenza_add_content edition catalogue)
+    set(folder "${PROJECT_SOURCE_DIR}/resources/${edition}")
+    file(GLOB samples CONFIGURE_DEPENDS "${folder}/samples/*.wav")
+    if(NOT samples)
+        set(samples "${folder}/${catalogue}") # JUCE cannot embed nothing
+    endif()
+
+    quenza_embed(${edition}_samples BinaryData ${samples})
+    quenza_embed(${edition}_catalogue CatalogueData "${folder}/${catalogue}")
+    target_link_libraries(${edition}_instrument PRIVATE ${edition}_samples ${edition}_catalogue)
+endfunction()
+
 # Adds the edition whose code is in src/editions/<name> and whose content is in resources/<name>.
 function(quenza_add_edition name)
     cmake_parse_arguments(ARG "" "PLUGIN_CODE;CATALOGUE" "" ${ARGN})
@@ -67,6 +80,7 @@ function(quenza_add_edition name)
     list(REMOVE_ITEM instrument_sources ${ui_sources})
     quenza_add_objects(${edition}_instrument ${instrument_sources})
     quenza_use_edition(${edition}_instrument ${edition})
+    quenza_add_content(${edition} ${ARG_CATALOGUE})
 
     if(QUENZA_BUILD_DELIVERABLES)
         quenza_add_deliverables(${name} ${ARG_PLUGIN_CODE})

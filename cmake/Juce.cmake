@@ -38,3 +38,13 @@ target_include_directories(quenza_juce_headers SYSTEM INTERFACE
 target_compile_definitions(quenza_juce_headers INTERFACE
     $<TARGET_PROPERTY:quenza_juce_modules,INTERFACE_COMPILE_DEFINITIONS>
     JUCE_LOG_ASSERTIONS=$<CONFIG:Debug>)
+
+# Embeds the files given as the remaining arguments, to be found through <namespace>.h.
+function(quenza_embed target namespace)
+    # JUCE rewrites its list of the files whenever CMake runs, which would encode them all again.
+    set(list "${CMAKE_CURRENT_BINARY_DIR}/juce_binarydata_${target}/JuceLibraryCode/input_file_list")
+    file(RENAME "${list}" "${list}.kept" RESULT ignored)
+    juce_add_binary_data(${target} NAMESPACE ${namespace} HEADER_NAME ${namespace}.h SOURCES ${ARGN})
+    file(COPY_FILE "${list}" "${list}.kept" ONLY_IF_DIFFERENT)
+    file(RENAME "${list}.kept" "${list}")
+endfunction()

@@ -56,4 +56,4 @@ quenza_add_font_family(JetBrainsMono jetbrains-mono
 quenza_add_font_family(SpaceGrotesk space-grotesk
     44757e49efef16db2fbecaaaa3201086dc7bba0def7221b794296bb9e6943795 700Bold 500Medium)
 
-juce_add_binary_data(quenza_typefaces NAMESPACE TypefaceData HEADER_NAME TypefaceData.h SOURCES ${QUENZA_FONT_FILES})
+quenza_embed(quenza_typefaces TypefaceData ${QUENZA_FONT_FILES})

@@ -2,6 +2,7 @@
 
 #include "editions/ParameterLayout.h"
 #include "parameters/SettingsReaders.h"
+#include "platform/StoredPath.h"
 
 namespace quenza
 {
@@ -22,6 +23,7 @@ QuenzaAudioProcessor::QuenzaAudioProcessor()
     : AudioProcessor (BusesProperties().withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
       parameters (*this, &undoManager, "PARAMETERS", createParameterLayout())
 {
+    applyPresetSample (presetStore.loadStartUpSound());
 }
 
 QuenzaAudioProcessor::~QuenzaAudioProcessor() = default;
@@ -54,6 +56,20 @@ void QuenzaAudioProcessor::prepareForOfflineRender (double tempoBpm) noexcept
     tempoOverride = tempoBpm;
     refreshAllParameters();
     fxChain.restart (fxSettings, auxFxSettings);
+}
+
+void QuenzaAudioProcessor::applyPresetSample (const PresetStore::SampleChoice& path)
+{
+    if (! path)
+        return;
+
+    if (path->isNotEmpty())
+        samples.loadSampleAsync (*path, false);
+    else if (const auto& missing = presetStore.getMissingContent(); missing.isNotEmpty())
+        samples.clearUserSample (storedFileName (missing) + " is in the " + getName()
+                                 + " sound library, which is not installed - the synth layer plays on its own.");
+    else
+        samples.clearUserSample();
 }
 
 void QuenzaAudioProcessor::requestPadHit (Layer layer, float velocity) noexcept

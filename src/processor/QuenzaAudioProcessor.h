@@ -6,6 +6,7 @@
 #include "engine/OutputGuard.h"
 #include "engine/SampleVoice.h"
 #include "engine/fx/FxChain.h"
+#include "presets/PresetStore.h"
 #include "processor/HostState.h"
 
 namespace quenza
@@ -40,6 +41,9 @@ public:
     const juce::String getProgramName (int) override { return {}; }
     void changeProgramName (int, const juce::String&) override {}
 
+    /** Loads, clears or keeps layer B, as a load or a roll of the preset store has just asked. Message thread. */
+    void applyPresetSample (const PresetStore::SampleChoice& path);
+
     /** Plays a hit at the start of the next block; with Layer::both, the audition layer decides. Any thread. */
     void requestPadHit (Layer layer, float velocity = 1.0f) noexcept;
 
@@ -60,6 +64,7 @@ public:
     juce::UndoManager undoManager;
     juce::AudioProcessorValueTreeState parameters;
     const ParameterValues values { parameters };
+    PresetStore presetStore { parameters, undoManager };
     SampleLoader samples;
 
     /** The solo: the layer to play when a hit names none. */

@@ -1,6 +1,7 @@
 #include "processor/SampleLoader.h"
 
 #include "platform/StoredPath.h"
+#include "presets/SamplePaths.h"
 
 namespace quenza
 {
@@ -75,7 +76,7 @@ void SampleLoader::runLoadJob (const Request& request)
     if (request.number != loadRequest)
         return;
 
-    const auto [sample, error] = SampleData::loadFromFile (request.path);
+    const auto [sample, error] = SampleData::loadFromFile (resolveSamplePath (request.path));
     const juce::ScopedLock lock (sampleLock);
 
     if (request.number != loadRequest)

@@ -1,5 +1,7 @@
 #include "support/Sandbox.h"
 
+#include "platform/KnownFolders.h"
+
 #include <cstdlib>
 
 namespace quenza::test
@@ -33,6 +35,7 @@ void Sandbox::clear()
 {
     home().deleteRecursively();
     home().createDirectory();
+    setEnvironmentVariable (testHomeVariable, home().getFullPathName());
     setEnvironmentVariable ("QUENZA_CONTENT_DIR", home().getChildFile ("Packs").getFullPathName());
 }
 

@@ -4,7 +4,8 @@
 
 namespace quenza::test
 {
-/** Points this process's home folder and content root into a temporary folder, which it removes at the end. */
+/** Points this process's home folder, known folders and content root into a temporary folder, which it removes at the
+ * end. */
 class Sandbox
 {
 public:

@@ -1,0 +1,54 @@
+#include "presets/Favourites.h"
+
+#include "platform/SafeFiles.h"
+
+namespace quenza
+{
+namespace
+{
+/** No value when the file is there but cannot be read, as while another program has it locked. */
+std::optional<juce::StringArray> readNames (const juce::File& file)
+{
+    if (! file.existsAsFile())
+        return juce::StringArray();
+
+    juce::FileInputStream stream (file);
+
+    if (stream.failedToOpen())
+        return std::nullopt;
+
+    auto lines = juce::StringArray::fromLines (stream.readEntireStreamAsString());
+    lines.removeEmptyStrings();
+    return lines;
+}
+} // namespace
+
+const juce::StringArray& Favourites::getNames()
+{
+    if (! names)
+        names = readNames (file).value_or (juce::StringArray());
+
+    return *names;
+}
+
+void Favourites::toggle (const juce::String& name)
+{
+    unsavedChanges.push_back ({ name, ! getNames().contains (name) });
+
+    const auto stored = readNames (file);
+
+    if (stored)
+        names = stored;
+
+    for (const auto& change : unsavedChanges)
+    {
+        if (change.isFavourite)
+            names->addIfNotAlreadyThere (change.name);
+        else
+            names->removeString (change.name);
+    }
+
+    if (stored && writeWholeFile (file, names->joinIntoString ("\r\n")))
+        unsavedChanges.clear();
+}
+} // namespace quenza

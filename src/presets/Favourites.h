@@ -1,0 +1,34 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <optional>
+
+namespace quenza
+{
+/** The names of the favourite presets, in a file that all instances of the edition share. */
+class Favourites
+{
+public:
+    explicit Favourites (const juce::File& sharedFile) : file (sharedFile) {}
+
+    /** In the order they were added. Only the first call reads the file. */
+    const juce::StringArray& getNames();
+
+    /** Makes this one change to the file as it is now, so that another instance's are kept. A change that cannot be
+        written holds for this instance, and is written with the next.
+    */
+    void toggle (const juce::String& name);
+
+private:
+    struct Change
+    {
+        juce::String name;
+        bool isFavourite = false;
+    };
+
+    const juce::File file;
+    std::optional<juce::StringArray> names;
+    std::vector<Change> unsavedChanges;
+};
+} // namespace quenza

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "presets/Sound.h"
+
+namespace quenza
+{
+/** No value when the file is not a preset. The sample's path is as it was stored, or empty when that is relative. */
+std::optional<Sound> readPresetFile (const juce::File& file);
+
+/** A failed write leaves an earlier file as it was. */
+[[nodiscard]] bool writePresetXml (const juce::File& file, const juce::String& name, const Sound& sound);
+} // namespace quenza

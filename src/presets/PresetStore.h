@@ -1,0 +1,106 @@
+#pragma once
+
+#include "presets/Dice.h"
+#include "presets/Favourites.h"
+
+namespace quenza
+{
+struct PresetListEntry
+{
+    juce::String name;
+    juce::String category; // "User" for the user's own
+    bool isFactory = false;
+    int index = 0; // in the catalogue, or among the user's presets
+};
+
+/** Names, loads, saves and dices the sound of one instance. Message thread.
+
+    A load or a roll is one undo step. It returns what is to become of layer B, for the processor's `applyPresetSample`.
+*/
+class PresetStore
+{
+public:
+    /** The file to play; empty for none; no value to keep the current sample, as after a load that failed. */
+    using SampleChoice = std::optional<juce::String>;
+
+    PresetStore (juce::AudioProcessorValueTreeState& tree, juce::UndoManager& history);
+
+    //==============================================================================
+    // The current sound. The three getters are cheap enough for a timer.
+
+    juce::String getCurrentPresetName() const;
+
+    /** Where the name comes from: a factory category, "User", "Dice", "Saved default", or else "Factory". Looks at the
+        disk only when the sound has been named anew.
+    */
+    const juce::String& getSourceTag();
+
+    /** True when the sound is no longer what it was when it got its name. */
+    bool isModified() const;
+
+    /** Not undoable. */
+    void setPresetName (const juce::String& name);
+
+    //==============================================================================
+    /** The catalogue, then the user's presets. */
+    static std::vector<PresetListEntry> listPresets();
+    static juce::StringArray listUserPresetNames();
+
+    /** False for a factory preset whose pack is not installed. It still loads, and plays its synth layer. */
+    static bool isAvailable (const PresetListEntry& entry);
+
+    SampleChoice loadPreset (const PresetListEntry& entry);
+    SampleChoice loadPresetFile (const juce::File& file, const juce::String& name);
+    juce::String applyCatalogueRecord (const ContentRecord& record);
+
+    /** Wraps at both ends, and passes over files that do not load. */
+    SampleChoice stepPreset (int delta);
+
+    /** The pack file that the last load wanted and did not find, if any. */
+    const juce::String& getMissingContent() const noexcept { return missingContent; }
+
+    /** Saves under the legal form of the name, replacing a preset so named, and gives the sound that name. */
+    bool savePreset (const juce::String& name, const juce::String& samplePath);
+
+    //==============================================================================
+    // The sound of new instances.
+
+    static bool hasDefaultPreset();
+    bool saveDefaultPreset (const juce::String& samplePath) const;
+    static bool removeDefaultPreset();
+
+    /** The default preset if there is one, else "Init". Leaves nothing to undo. */
+    SampleChoice loadStartUpSound();
+
+    //==============================================================================
+    const juce::StringArray& getFavourites() { return favourites.getNames(); }
+    void toggleFavourite (const juce::String& name) { favourites.toggle (name); }
+
+    //==============================================================================
+    /** The mask of the parts that the user lets Dice change. Saved with the project, and not undoable. */
+    int getDiceParts() const;
+    void toggleDicePart (DicePart part);
+
+    /** A mask without a part changes nothing. */
+    SampleChoice dice (int mask, juce::Random& random);
+
+private:
+    Sound currentSound (const juce::String& samplePath) const;
+    void applySound (const Sound& sound, const juce::String& name);
+    void applyAsOneUndoStep (const std::vector<ParameterChange>& changes, const juce::String& stepName);
+
+    juce::AudioProcessorValueTreeState& parameters;
+    juce::UndoManager& undoManager;
+    std::vector<juce::RangedAudioParameter*> soundParameters; // all but the global ones, in layout order
+    std::vector<float> cleanValues;                           // theirs when the sound was last named
+
+    std::optional<juce::String> taggedName; // the name that sourceTag was found for
+    juce::String sourceTag;
+
+    juce::String missingContent;
+    Favourites favourites;
+    int diceCount = 0;
+
+    JUCE_DECLARE_NON_COPYABLE (PresetStore)
+};
+} // namespace quenza
