@@ -29,6 +29,18 @@ inline void setPlainValue (juce::RangedAudioParameter& parameter, float value)
     parameter.setValueNotifyingHost (parameter.convertTo0to1 (value));
 }
 
+/** Changes when any of the parameters moves by a hundred-thousandth of its travel. */
+inline std::uint64_t hashOfValues (const std::vector<juce::RangedAudioParameter*>& parameters) noexcept
+{
+    std::uint64_t hash = 0x14650fb0739d0383;
+
+    for (const auto* parameter : parameters)
+        hash =
+            (hash ^ static_cast<std::uint32_t> (juce::roundToInt (parameter->getValue() * 100000.0f))) * 0x100000001b3;
+
+    return hash;
+}
+
 /** The tree, and with it the undo manager, learns of parameter changes from a timer. This tells it now, so that they
     fall into the current undo transaction. Message thread.
 */
