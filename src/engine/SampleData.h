@@ -7,7 +7,7 @@ namespace quenza
 struct SampleLoadResult;
 
 /** A decoded mono sample, shared between the loader, the audio thread and the editor. Never changed once shared. */
-struct SampleData final : juce::ReferenceCountedObject
+struct SampleData : juce::ReferenceCountedObject
 {
     using Ptr = juce::ReferenceCountedObjectPtr<SampleData>;
 
