@@ -38,7 +38,7 @@ function(quenza_add_deliverables name plugin_code)
         IS_SYNTH TRUE
         NEEDS_MIDI_INPUT TRUE
         EDITOR_WANTS_KEYBOARD_FOCUS TRUE
-        VST3_CATEGORIES Instrument Drum)
+        VST3_CATEGORIES "Instrument|Drum")
 
     quenza_link_instrument(${name} ${edition})
     target_link_libraries(${name} PRIVATE quenza_juce_modules)

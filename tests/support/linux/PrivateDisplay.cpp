@@ -1,0 +1,36 @@
+#include "support/MessageLoop.h"
+#include "support/Sandbox.h"
+#include "support/linux/Process.h"
+
+#include <gtest/gtest.h>
+
+namespace quenza::test
+{
+namespace
+{
+/** Gives a test program an X server and a window manager of its own. Tests that run side by side then cannot take
+    each other's focus or pointer, and none opens a window on the developer's screen.
+*/
+struct PrivateDisplay final : testing::Environment
+{
+    void SetUp() override
+    {
+        // Static, because JUCE stays connected until main returns.
+        static Process server (
+            { "Xvfb", "-displayfd", "1", "-screen", "0", "1920x1200x24", "-nolisten", "tcp", "-noreset" });
+        const auto number = server.readLine();
+        ASSERT_FALSE (number.empty()) << "Xvfb did not start; scripts/setup installs it";
+        setEnvironmentVariable ("DISPLAY", ":" + number);
+
+        static const Process windowManager ({ "openbox", "--sm-disable" });
+        ASSERT_TRUE (waitUntil (
+            [] {
+                return ! outputOf ({ "xdotool", "get_num_desktops" }).empty();
+            }))
+            << "openbox did not start; scripts/setup installs it";
+    }
+};
+
+[[maybe_unused]] const auto* const display = testing::AddGlobalTestEnvironment (new PrivateDisplay);
+} // namespace
+} // namespace quenza::test
