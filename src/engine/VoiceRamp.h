@@ -69,12 +69,18 @@ public:
         const auto gliding = from.isRamping() || to.isRamping();
         Weights weights { from.next (numFrames), to.next (numFrames) };
 
-        for (std::size_t i = 0; gliding && i < numFrames; ++i)
+        for (std::size_t i = 0; i < (gliding ? numFrames : 1); ++i)
         {
             const auto power = weights.from[i] * weights.from[i] + weights.to[i] * weights.to[i];
             const auto norm = std::sqrt (std::max (power, 1.0e-12f));
             weights.from[i] /= norm;
             weights.to[i] /= norm;
+        }
+
+        if (! gliding)
+        {
+            weights.from.fill (float { weights.from[0] });
+            weights.to.fill (float { weights.to[0] });
         }
 
         return weights;

@@ -1,0 +1,251 @@
+#include "editions/orvik/MetalSynth.h"
+
+#include "editions/orvik/MetalDrive.h"
+
+namespace quenza
+{
+namespace
+{
+constexpr double headroom = 5.0118723; // the sources enter the drive 14 dB down
+constexpr double voiceLevel = 0.13;
+constexpr double referenceHz = 7000.0; // the sources are levelled by what they have above this
+constexpr double highestCutoff = 0.45; // of the sample rate
+
+constexpr auto highPass = FilterShape::Type::highPass;
+constexpr auto bandPass = FilterShape::Type::bandPass;
+
+void addSampleLayer (StereoChunk& sound, const float* samples, const MetalDrive& drive, const Chunk& gains) noexcept
+{
+    Chunk shaped;
+
+    for (std::size_t i = 0; i < sound.numFrames; ++i)
+        shaped[i] = drive.shape (samples[i], i) * gains[i];
+
+    for (std::size_t side = 0; side < sound.numSides; ++side)
+        for (std::size_t i = 0; i < sound.numFrames; ++i)
+            sound[side][i] += shaped[i];
+}
+} // namespace
+
+void MetalSynth::prepare (double newSampleRate)
+{
+    sampleRate = validSampleRate (newSampleRate);
+    hit = {};
+
+    oscillators.prepare (sampleRate);
+    noise.prepare (newSampleRate);
+    blend.prepare (sampleRate);
+    driveAmount.prepare (sampleRate);
+    outputGain.prepare (sampleRate);
+    filter.prepare (sampleRate);
+    envelope.prepare (sampleRate);
+
+    updateTargets();
+    snapSmoothers();
+}
+
+void MetalSynth::applySettings (const SynthSettings& newSettings) noexcept
+{
+    if (newSettings == settings)
+        return;
+
+    settings = newSettings;
+    updateTargets();
+}
+
+void MetalSynth::trigger (float velocity) noexcept
+{
+    const auto softness = limit01<double> (settings.velocitySens) * (1.0 - limit01 (velocity));
+    const auto width = limit01 (settings.stereoWidth);
+
+    hit = { .gain = static_cast<float> (juce::Decibels::decibelsToGain (-24.0 * softness)),
+            .cutoffFactor = static_cast<float> (std::exp2 (-softness)),
+            .driveOffset = static_cast<float> (-0.25 * softness),
+            .stereo = width > 0.0f };
+    elapsedFrames = 0;
+
+    oscillators.start (width, settings.xmod > 0.0f);
+    noise.start (width, settings.noiseRing != 0.0f);
+    filter.start (settings.lowBand > 0.0f, hit.stereo);
+    envelope.start (settings.holdLevel, settings.holdTime);
+
+    updateTargets();
+    snapSmoothers();
+}
+
+//==============================================================================
+void MetalSynth::updateTargets() noexcept
+{
+    const auto pitchSt = limit<double> (settings.pitch, -48.0, 48.0) + limit<double> (settings.tune, -12.0, 12.0);
+    const auto tracking = semitonesToRatio (limit01 (settings.filterTrack) * pitchSt);
+
+    const auto mix = updateSources (semitonesToRatio (pitchSt), tracking);
+    updateRing (mix.noiseBand);
+    updateToneFilter (mix, tracking);
+    updateLowBand (mix, tracking);
+
+    driveAmount.setTarget (limit01 (limit01 (settings.drive) + hit.driveOffset));
+    outputGain.setTarget (juce::Decibels::decibelsToGain (limit<double> (settings.output, -24.0, 12.0)));
+    envelope.setDecay (settings.decay);
+}
+
+LoudnessModel::Mix MetalSynth::updateSources (double pitchRatio, double tracking) noexcept
+{
+    const auto crossMod = oscillators.isCrossModulated() ? settings.xmod : 0.0f;
+    const auto noiseHz =
+        std::min (1500.0 * std::pow (8.0, limit01<double> (settings.noiseColor)), highestCutoff * sampleRate);
+
+    oscillators.setTuning (settings.metalBank, settings.metallicSpread, pitchRatio);
+
+    const LoudnessModel::Mix mix { .metal = { oscillators.getTuning(), ConstantPowerRamp::angleAt (crossMod) },
+                                   .noiseBand = filterAt (bandPass, noiseHz * tracking, 200.0, MetalNoise::bandDamping),
+                                   .heardThrough =
+                                       filterAt (highPass, referenceHz * tracking, 500.0, butterworthDamping),
+                                   .blendAngle = ConstantPowerRamp::angleAt (settings.tone) };
+
+    oscillators.setCrossMod (crossMod);
+    oscillators.setLevel (loudness.metalGain (mix) / headroom);
+    noise.setColour (settings.noiseType);
+    noise.setBand (mix.noiseBand.prewarpedCutoff);
+    noise.setLevel (loudness.noiseGain (mix) / headroom);
+    blend.setPosition (settings.tone);
+    return mix;
+}
+
+void MetalSynth::updateRing (const FilterShape& noiseBand) noexcept
+{
+    if (! noise.isRinging())
+        return;
+
+    const MetalNoise::Ring ring { .frequencyHz = limit (settings.noiseRingHz, 2000.0f, 10000.0f),
+                                  .feedback = 0.95f * std::min (std::abs (settings.noiseRing), 1.0f),
+                                  .oddOnly = settings.noiseRing < 0.0f };
+
+    const auto periodFrames = sampleRate / ring.frequencyHz;
+    const auto comb =
+        ring.oddOnly ? CombShape { 0.5 * periodFrames, -ring.feedback } : CombShape { periodFrames, ring.feedback };
+
+    // The ring does not follow the pitch, so neither does the filter that it is judged through.
+    const auto heard = filterAt (highPass, referenceHz, 0.0, butterworthDamping);
+    noise.setRing (ring, loudness.ringCompensation (comb, noiseBand, heard));
+}
+
+void MetalSynth::updateToneFilter (const LoudnessModel::Mix& mix, double tracking) noexcept
+{
+    // From a Q of 0.707 up to 8.
+    const auto resonance = limit01<double> (settings.toneReso);
+    const auto damping = static_cast<float> (butterworthDamping / std::pow (11.313708, resonance));
+
+    const auto cutoffHz = hit.cutoffFactor * limit<double> (settings.toneFilter, 3000.0, 12000.0) * tracking;
+    const auto shape = filterAt (highPass, cutoffHz, 40.0, damping);
+    const auto compensation = resonance > 0.0 ? loudness.resonanceCompensation (mix, shape) : 1.0;
+    filter.setHighPass (shape.prewarpedCutoff, damping, compensation);
+}
+
+void MetalSynth::updateLowBand (const LoudnessModel::Mix& mix, double tracking) noexcept
+{
+    if (settings.lowBand <= 0.0f && ! filter.isLowBandHeard())
+        return;
+
+    const auto centreHz = limit<double> (settings.lowBandHz, 300.0, 3000.0) * tracking;
+    const auto shape = filterAt (bandPass, centreHz, 40.0, MetalFilter::lowBandDamping);
+    filter.setLowBand (settings.lowBand, shape.prewarpedCutoff, loudness.lowBandGain (mix, shape));
+}
+
+FilterShape MetalSynth::filterAt (FilterShape::Type type, double cutoffHz, double lowestHz,
+                                  float damping) const noexcept
+{
+    return { type, prewarp (limit (cutoffHz, lowestHz, highestCutoff * sampleRate), sampleRate), damping };
+}
+
+void MetalSynth::snapSmoothers() noexcept
+{
+    oscillators.snap();
+    noise.snap();
+    blend.snap();
+    driveAmount.snap();
+    filter.snap();
+    outputGain.snap();
+}
+
+//==============================================================================
+void MetalSynth::renderBlock (juce::AudioBuffer<float>& span, const float* sampleLayer) noexcept
+{
+    if (span.getNumSamples() < 1 || span.getNumChannels() < 1)
+        return;
+
+    const auto numFrames = static_cast<std::size_t> (span.getNumSamples());
+    std::size_t start = 0;
+    filter.beginSpan();
+
+    while (start < numFrames && envelope.isActive())
+        start += renderHit (span, start, std::min (numFrames - start, chunkFrames), sampleLayer);
+
+    if (envelope.isActive())
+        return;
+
+    filter.reset();
+    snapSmoothers();
+
+    for (; sampleLayer != nullptr && start < numFrames; start += chunkFrames)
+        renderIdle (span, start, std::min (numFrames - start, chunkFrames), sampleLayer);
+}
+
+/** Returns the number of frames rendered, which is less than `maxFrames` when the hit ends. */
+std::size_t MetalSynth::renderHit (juce::AudioBuffer<float>& span, std::size_t start, std::size_t maxFrames,
+                                   const float* sampleLayer) noexcept
+{
+    Chunk levels;
+    const auto numFrames = envelope.render (levels, maxFrames);
+    const MetalDrive drive (driveAmount.next (numFrames), numFrames);
+    const auto outputGains = outputGain.next (numFrames);
+
+    StereoChunk sound (numFrames, hit.stereo);
+    renderSources (sound);
+    drive.process (sound);
+    filter.process (sound);
+    applyGains (sound, levels, outputGains);
+
+    if (sampleLayer != nullptr)
+        addSampleLayer (sound, sampleLayer + start, drive, outputGains);
+
+    sound.addTo (span, start);
+    return numFrames;
+}
+
+void MetalSynth::renderSources (StereoChunk& sound) noexcept
+{
+    StereoChunk hiss (sound.numFrames, sound.isStereo());
+    oscillators.render (sound);
+    noise.render (hiss);
+
+    const auto weights = blend.next (sound.numFrames);
+
+    for (std::size_t side = 0; side < sound.numSides; ++side)
+        for (std::size_t i = 0; i < sound.numFrames; ++i)
+            sound[side][i] = sound[side][i] * weights.from[i] + hiss[side][i] * weights.to[i];
+}
+
+void MetalSynth::applyGains (StereoChunk& sound, const Chunk& levels, const Chunk& outputGains) noexcept
+{
+    const auto gain = static_cast<float> (headroom * voiceLevel) * hit.gain * settings.layerGain;
+
+    Chunk synthEnvelope;
+    settings.envelope.fill (std::span (synthEnvelope).first (sound.numFrames), elapsedFrames, sampleRate);
+    elapsedFrames += static_cast<std::int64_t> (sound.numFrames);
+
+    for (std::size_t side = 0; side < sound.numSides; ++side)
+        for (std::size_t i = 0; i < sound.numFrames; ++i)
+            sound[side][i] *= levels[i] * synthEnvelope[i] * outputGains[i] * gain;
+}
+
+void MetalSynth::renderIdle (juce::AudioBuffer<float>& span, std::size_t start, std::size_t numFrames,
+                             const float* sampleLayer) noexcept
+{
+    StereoChunk sound (numFrames, false);
+    sound[0] = {};
+    addSampleLayer (sound, sampleLayer + start, { driveAmount.next (numFrames), numFrames },
+                    outputGain.next (numFrames));
+    sound.addTo (span, start);
+}
+} // namespace quenza
