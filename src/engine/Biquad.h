@@ -3,15 +3,24 @@
 namespace quenza
 {
 /** A second-order section, normalised so that a0 is 1. Passes its input through by default. */
-struct BiquadCoefficients
+template <typename T>
+struct BasicBiquadCoefficients
 {
-    double b0 = 1.0, b1 = 0.0, b2 = 0.0, a1 = 0.0, a2 = 0.0;
+    template <typename Other>
+    constexpr BasicBiquadCoefficients<Other> as() const noexcept
+    {
+        const auto convert = [] (T value) { return static_cast<Other> (value); };
+        return { convert (b0), convert (b1), convert (b2), convert (a1), convert (a2) };
+    }
+
+    T b0 { 1 }, b1 {}, b2 {}, a1 {}, a2 {};
 };
 
 /** One channel of a biquad in transposed direct form II. */
-struct Biquad
+template <typename T>
+struct BasicBiquad
 {
-    double process (double input, const BiquadCoefficients& c) noexcept
+    T process (T input, const BasicBiquadCoefficients<T>& c) noexcept
     {
         const auto output = c.b0 * input + z1;
         z1 = c.b1 * input - c.a1 * output + z2;
@@ -21,6 +30,9 @@ struct Biquad
 
     void reset() noexcept { *this = {}; }
 
-    double z1 = 0.0, z2 = 0.0;
+    T z1 {}, z2 {};
 };
+
+using BiquadCoefficients = BasicBiquadCoefficients<double>;
+using Biquad = BasicBiquad<double>;
 } // namespace quenza
