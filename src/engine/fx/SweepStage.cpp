@@ -1,0 +1,119 @@
+#include "engine/fx/SweepStage.h"
+
+#include "engine/DspMath.h"
+
+namespace quenza
+{
+SweepStage::Settings SweepStage::settingsFrom (const FxSettings& fx) noexcept
+{
+    return { fx.sweepMode, fx.sweepKnob, fx.sweepReso, fx.sweepDrive };
+}
+
+void SweepStage::prepare (double sampleRate, int maxBlockSize)
+{
+    const auto rate = validSampleRate (sampleRate);
+
+    for (std::size_t mode = 0; mode < numSweepModes; ++mode)
+        slots[mode] = { SweepFilter::create (static_cast<SweepMode> (mode), rate) };
+
+    glide.prepare (rate);
+    targetsFor.reset();
+    maxFrames = std::max (maxBlockSize, 1);
+}
+
+void SweepStage::reset() noexcept
+{
+    // A filter is cleared as it starts to run.
+    for (auto& slot : slots)
+        slot.running = false;
+}
+
+void SweepStage::restart (const Settings& settings) noexcept
+{
+    targets = SweepControls::from (settings);
+    targetsFor = settings;
+    glide.jumpTo (targets);
+
+    for (auto& slot : slots)
+        if (slot.filter != nullptr)
+            slot.filter->restart (settings, targets);
+}
+
+void SweepStage::process (juce::AudioBuffer<float>& span, const Settings& settings) noexcept
+{
+    const auto numFrames = span.getNumSamples();
+
+    if (numFrames == 0 || numFrames > maxFrames)
+        return;
+
+    beginSpan (settings, numFrames);
+
+    auto* left = span.getWritePointer (0);
+    auto* right = span.getWritePointer (1);
+
+    for (int i = 0; i < numFrames; ++i)
+    {
+        if (glide.isMoving())
+            advanceControls();
+
+        const auto output = processFrame ({ left[i], right[i] });
+        left[i] = output[0];
+        right[i] = output[1];
+    }
+}
+
+void SweepStage::beginSpan (const Settings& settings, int numFrames) noexcept
+{
+    if (settings != targetsFor)
+    {
+        targets = SweepControls::from (settings);
+        targetsFor = settings;
+        glide.glideTo (targets);
+    }
+
+    for (std::size_t mode = 0; mode < numSweepModes; ++mode)
+    {
+        auto& [filter, running] = slots[mode];
+        const auto wasRunning = running;
+        running = glide.current().modeWeights[mode] > 0.0f || targets.modeWeights[mode] > 0.0f;
+
+        if (! running)
+            continue;
+
+        if (! wasRunning)
+            filter->reset();
+
+        filter->beginSpan (settings, targets, numFrames);
+        filter->setControls (glide.current());
+    }
+}
+
+void SweepStage::advanceControls() noexcept
+{
+    glide.advance();
+
+    for (auto& [filter, running] : slots)
+        if (running)
+            filter->setControls (glide.current());
+}
+
+SweepFilter::Frame SweepStage::processFrame (SweepFilter::Frame dry) noexcept
+{
+    const auto& controls = glide.current();
+    SweepFilter::Frame sum {};
+
+    for (std::size_t mode = 0; mode < numSweepModes; ++mode)
+    {
+        if (! slots[mode].running)
+            continue;
+
+        const auto wet = slots[mode].filter->process (dry);
+        const auto amount = static_cast<SweepMode> (mode) == SweepMode::comb ? controls.combMix : controls.effectAmount;
+
+        for (std::size_t channel = 0; channel < 2; ++channel)
+            sum[channel] += controls.modeWeights[mode] * (dry[channel] + (wet[channel] - dry[channel]) * amount);
+    }
+
+    return sum;
+}
+} // namespace quenza
