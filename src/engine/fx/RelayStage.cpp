@@ -1,0 +1,131 @@
+#include "engine/fx/RelayStage.h"
+
+#include "engine/DspMath.h"
+#include "engine/NoteDivision.h"
+
+namespace quenza
+{
+namespace
+{
+constexpr double maxDelaySeconds = 4.0;
+constexpr double initialDelaySeconds = 0.375;
+constexpr double timeGlideSeconds = 0.15;
+constexpr float maxOffsetMs = 50.0f;
+constexpr float maxFeedback = 0.95f;
+constexpr double lowPassHz = 8000.0, highPassHz = 120.0;
+
+double delayMs (const RelayStage::Settings& settings) noexcept
+{
+    return settings.sync && settings.tempoBpm > 0.0 ? divisionMs (relayDivisions, settings.division, settings.tempoBpm)
+                                                    : settings.timeMs;
+}
+
+/** Each side moves by half of the offset. */
+double offsetPerSideMs (const RelayStage::Settings& settings) noexcept
+{
+    return 0.5 * limit (settings.offsetMs, -maxOffsetMs, maxOffsetMs);
+}
+} // namespace
+
+RelayStage::Settings RelayStage::settingsFrom (const FxSettings& fx) noexcept
+{
+    return { .timeMs = fx.relayTimeMs,
+             .feedback = fx.relayFeedback,
+             .mix = fx.relayMix,
+             .offsetMs = fx.relayOffset,
+             .division = fx.relayDivision,
+             .sync = fx.relaySync,
+             .pingPong = fx.relayPingPong,
+             .tempoBpm = fx.tempo };
+}
+
+double RelayStage::longestDelayMs (const Settings& settings) noexcept
+{
+    return limit (delayMs (settings) + std::abs (offsetPerSideMs (settings)), 0.0, 1000.0 * maxDelaySeconds);
+}
+
+void RelayStage::prepare (double newSampleRate, int maxBlockSize)
+{
+    sampleRate = validSampleRate (newSampleRate);
+    maxDelaySamples = static_cast<float> (maxDelaySeconds * sampleRate);
+
+    const juce::dsp::ProcessSpec stereo { sampleRate, static_cast<juce::uint32> (std::max (maxBlockSize, 1)), 2 };
+    line.setMaximumDelayInSamples (static_cast<int> (maxDelaySamples) + 4);
+    line.prepare (stereo);
+
+    lowPass.prepare (stereo);
+    lowPass.setCutoffFrequency (static_cast<float> (std::min (lowPassHz, 0.49 * sampleRate)));
+
+    highPass.prepare (stereo);
+    highPass.setType (juce::dsp::StateVariableTPTFilterType::highpass);
+    highPass.setCutoffFrequency (static_cast<float> (highPassHz));
+
+    delaySamples.reset (sampleRate, timeGlideSeconds);
+    delaySamples.setCurrentAndTargetValue (static_cast<float> (initialDelaySeconds * sampleRate));
+    offsetSamples.reset (sampleRate, timeGlideSeconds);
+    feedback.reset (sampleRate, 0.05);
+    mix.reset (sampleRate, 0.02);
+}
+
+void RelayStage::reset() noexcept
+{
+    line.reset();
+    lowPass.reset();
+    highPass.reset();
+}
+
+void RelayStage::restart (const Settings& settings) noexcept
+{
+    reset();
+
+    const auto targets = targetsFor (settings);
+    delaySamples.setCurrentAndTargetValue (targets.delaySamples);
+    offsetSamples.setCurrentAndTargetValue (targets.offsetSamples);
+    feedback.setCurrentAndTargetValue (targets.feedback);
+    mix.setCurrentAndTargetValue (targets.mix);
+}
+
+void RelayStage::process (juce::AudioBuffer<float>& span, const Settings& settings) noexcept
+{
+    const auto targets = targetsFor (settings);
+    delaySamples.setTargetValue (targets.delaySamples);
+    offsetSamples.setTargetValue (targets.offsetSamples);
+    feedback.setTargetValue (targets.feedback);
+    mix.setTargetValue (targets.mix);
+
+    auto* left = span.getWritePointer (0);
+    auto* right = span.getWritePointer (1);
+
+    for (int i = 0; i < span.getNumSamples(); ++i)
+    {
+        const auto delay = delaySamples.getNextValue();
+        const auto offset = offsetSamples.getNextValue();
+        const auto echoLeft = readEcho (0, delay - offset);
+        const auto echoRight = readEcho (1, delay + offset);
+
+        const auto repeat = feedback.getNextValue();
+        line.pushSample (0, settings.pingPong ? 0.5f * (left[i] + right[i]) + repeat * echoRight
+                                              : left[i] + repeat * echoLeft);
+        line.pushSample (1, settings.pingPong ? echoLeft : right[i] + repeat * echoRight);
+
+        const auto wet = mix.getNextValue();
+        left[i] = (1.0f - wet) * left[i] + wet * echoLeft;
+        right[i] = (1.0f - wet) * right[i] + wet * echoRight;
+    }
+}
+
+RelayStage::Targets RelayStage::targetsFor (const Settings& settings) const noexcept
+{
+    return { .delaySamples =
+                 limit (static_cast<float> (delayMs (settings) * 0.001 * sampleRate), 1.0f, maxDelaySamples),
+             .offsetSamples = static_cast<float> (offsetPerSideMs (settings) * 0.001 * sampleRate),
+             .feedback = limit (settings.feedback, 0.0f, maxFeedback),
+             .mix = limit01 (settings.mix) };
+}
+
+float RelayStage::readEcho (int channel, float delay) noexcept
+{
+    const auto delayed = line.popSample (channel, limit (delay, 1.0f, maxDelaySamples));
+    return highPass.processSample (channel, lowPass.processSample (channel, delayed));
+}
+} // namespace quenza
