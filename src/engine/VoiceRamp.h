@@ -5,12 +5,13 @@
 
 namespace quenza
 {
-/** A setting of a voice, which glides to a new value over 20 ms and is read a chunk at a time. */
+/** A setting that glides to a new value in a straight line and is read a chunk at a time. */
 class VoiceRamp
 {
 public:
-    void prepare (double sampleRate) noexcept { value.reset (sampleRate, 0.02); }
+    void prepare (double sampleRate, double seconds = 0.02) noexcept { value.reset (sampleRate, seconds); }
     void setTarget (double target) noexcept { value.setTargetValue (static_cast<float> (target)); }
+    void jumpTo (double target) noexcept { value.setCurrentAndTargetValue (static_cast<float> (target)); }
     void snap() noexcept { value.setCurrentAndTargetValue (getTarget()); }
 
     float getTarget() const noexcept { return value.getTargetValue(); }

@@ -1,0 +1,110 @@
+#include "engine/fx/PressStage.h"
+
+namespace quenza
+{
+namespace
+{
+constexpr float fullAmountThresholdDb = -40.0f;
+constexpr float clipKnee = 0.35f; // the part of the ceiling in which the clipper bends
+
+double makeUpGain (PressMode mode, float thresholdDb) noexcept
+{
+    return mode == PressMode::multi ? 1.0 : SingleBandCompressor::makeUpGain (mode, thresholdDb);
+}
+
+float softClip (float input, float ceiling) noexcept
+{
+    const auto threshold = ceiling * (1.0f - clipKnee);
+    const auto headroom = ceiling - threshold;
+    const auto straight = limit (input, -threshold, threshold);
+    return straight + headroom * fastTanh ((input - straight) * (1.0f / headroom));
+}
+} // namespace
+
+PressStage::Settings PressStage::settingsFrom (const FxSettings& fx) noexcept
+{
+    const auto multi = fx.pressMode == PressMode::multi;
+
+    return { .mode = fx.pressMode,
+             .thresholdDb = multi ? 0.0f : fx.pressAmount * fullAmountThresholdDb,
+             .multiAmount = multi ? fx.pressAmount : 0.0f,
+             .mix = fx.pressMix,
+             .ceilingDb = fx.outClipOn ? -0.3f : 24.0f };
+}
+
+void PressStage::prepare (double sampleRate, int) noexcept
+{
+    const auto rate = validSampleRate (sampleRate);
+    singleBand.prepare (rate);
+    multiband.prepare (rate);
+
+    makeUp.prepare (rate, 0.05);
+    makeUp.jumpTo (1.0);
+    multiAmount.prepare (rate, 0.05);
+    multiAmount.jumpTo (0.0);
+    mix.prepare (rate, 0.02);
+}
+
+void PressStage::reset() noexcept
+{
+    singleBand.reset();
+    multiband.reset();
+}
+
+void PressStage::restart (const Settings& settings) noexcept
+{
+    reset();
+    makeUp.jumpTo (makeUpGain (settings.mode, settings.thresholdDb));
+    multiAmount.jumpTo (limit01 (settings.multiAmount));
+    mix.jumpTo (limit01 (settings.mix));
+}
+
+void PressStage::process (juce::AudioBuffer<float>& span, const Settings& settings) noexcept
+{
+    selectMode (settings.mode);
+    makeUp.setTarget (makeUpGain (settings.mode, settings.thresholdDb));
+    multiAmount.setTarget (limit01 (settings.multiAmount));
+    mix.setTarget (limit01 (settings.mix));
+
+    const auto ceiling = juce::Decibels::decibelsToGain (settings.ceilingDb);
+    const auto numFrames = static_cast<std::size_t> (span.getNumSamples());
+
+    for (std::size_t start = 0; start < numFrames; start += chunkFrames)
+        processChunk ({ span.getWritePointer (0) + start, span.getWritePointer (1) + start },
+                      std::min (chunkFrames, numFrames - start), settings.thresholdDb, ceiling);
+}
+
+void PressStage::selectMode (PressMode newMode) noexcept
+{
+    const auto oldMode = std::exchange (mode, newMode);
+
+    // The compressor that takes over has not heard the recent past.
+    if (newMode != oldMode && newMode == PressMode::multi)
+        multiband.reset();
+    else if (newMode != oldMode && oldMode == PressMode::multi)
+        singleBand.reset();
+}
+
+void PressStage::processChunk (std::array<float*, 2> channels, std::size_t numFrames, float thresholdDb,
+                               float ceiling) noexcept
+{
+    const auto depth = multiAmount.next (numFrames);
+    const auto gain = makeUp.next (numFrames);
+    const auto wet = mix.next (numFrames);
+
+    StereoChunk sound (numFrames, true);
+
+    for (std::size_t side = 0; side < channels.size(); ++side)
+        std::copy_n (channels[side], numFrames, sound[side].begin());
+
+    if (mode == PressMode::multi)
+        multiband.process (sound, depth);
+    else
+        singleBand.process (sound, mode, thresholdDb);
+
+    for (std::size_t side = 0; side < channels.size(); ++side)
+        for (std::size_t i = 0; i < numFrames; ++i)
+            channels[side][i] =
+                (1.0f - wet[i]) * channels[side][i] + wet[i] * softClip (sound[side][i] * gain[i], ceiling);
+}
+} // namespace quenza

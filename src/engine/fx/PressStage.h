@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/VoiceRamp.h"
+#include "engine/fx/PressCompressors.h"
+
+namespace quenza
+{
+/** The compressor: one band or three, then make-up gain, a soft clipper and the mix. */
+class PressStage
+{
+public:
+    struct Settings
+    {
+        PressMode mode = PressMode::drum;
+        float thresholdDb = 0.0f; // of the single-band modes
+        float multiAmount = 0.0f;
+        float mix = 1.0f;
+        float ceilingDb = -0.3f;
+    };
+
+    static Settings settingsFrom (const FxSettings& fx) noexcept;
+
+    void prepare (double sampleRate, int maxBlockSize) noexcept;
+
+    /** Clears the compressors; the glides go on from where they are. */
+    void reset() noexcept;
+
+    /** Clears the compressors and settles every glide on these settings. */
+    void restart (const Settings& settings) noexcept;
+
+    void process (juce::AudioBuffer<float>& span, const Settings& settings) noexcept;
+
+private:
+    void selectMode (PressMode newMode) noexcept;
+    void processChunk (std::array<float*, 2> channels, std::size_t numFrames, float thresholdDb,
+                       float ceiling) noexcept;
+
+    PressMode mode = PressMode::drum;
+    SingleBandCompressor singleBand;
+    MultibandCompressor multiband;
+    VoiceRamp makeUp, multiAmount, mix;
+};
+} // namespace quenza
