@@ -16,11 +16,17 @@ bool isSafeToParse (const juce::String& text)
     return std::ranges::count (bytes, '<') <= maxTags && ! text.contains ("<!DOCTYPE")
            && text.trimEnd().endsWithChar ('>');
 }
+
+/** The text is decoded already, and JUCE asserts when it still declares an encoding other than Unicode. */
+juce::String withoutDeclaration (const juce::String& text)
+{
+    return text.startsWith ("<?xml") ? text.fromFirstOccurrenceOf ("?>", false, false) : text;
+}
 } // namespace
 
 std::unique_ptr<juce::XmlElement> parseStoredXml (const juce::String& text, juce::StringRef rootTag)
 {
-    auto xml = isSafeToParse (text) ? juce::parseXML (text) : nullptr;
+    auto xml = isSafeToParse (text) ? juce::parseXML (withoutDeclaration (text)) : nullptr;
     return xml != nullptr && xml->getTagName().equalsIgnoreCase (rootTag) ? std::move (xml) : nullptr;
 }
 } // namespace quenza

@@ -2,6 +2,7 @@
 
 #include "parameters/ParameterAccess.h"
 #include "platform/StoredPath.h"
+#include "presets/StoredXml.h"
 
 namespace quenza
 {
@@ -9,6 +10,19 @@ namespace
 {
 constexpr auto samplePathAttribute = "samplePath";
 constexpr auto sampleBlobAttribute = "sampleBlob";
+
+/** Unpacks what copyXmlToBinary wrote. Its counterpart in JUCE would hand any text to the parser unchecked. */
+juce::String storedText (const void* data, int sizeInBytes)
+{
+    constexpr int headerBytes = 8;
+    const auto* bytes = static_cast<const char*> (data);
+
+    if (sizeInBytes <= headerBytes || std::string_view (bytes, 4) != "VC2!")
+        return {};
+
+    const auto length = static_cast<int> (juce::ByteOrder::littleEndianInt (bytes + 4));
+    return juce::String::createStringFromData (bytes + headerBytes, std::min (length, sizeInBytes - headerBytes));
+}
 
 /** A parameter that the state lacks, or whose value is not finite, takes its default. */
 float storedNormalisedValue (const juce::XmlElement& xml, const juce::RangedAudioParameter& parameter)
@@ -59,9 +73,9 @@ void HostState::save (juce::MemoryBlock& destination) const
 
 void HostState::restore (const void* data, int sizeInBytes)
 {
-    const auto xml = juce::AudioProcessor::getXmlFromBinary (data, sizeInBytes);
+    const auto xml = parseStoredXml (storedText (data, sizeInBytes), stateType);
 
-    if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase (stateType))
+    if (xml == nullptr)
         return;
 
     restoreParameters (*xml);

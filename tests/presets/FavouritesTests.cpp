@@ -1,0 +1,66 @@
+#include "presets/PresetFixture.h"
+
+namespace quenza::test
+{
+namespace
+{
+struct FavouritePresets : PresetFixture
+{
+    juce::String names() { return store.getFavourites().joinIntoString ("|"); }
+
+    const juce::File file = getDataFolder().getChildFile ("Favourites.txt");
+};
+} // namespace
+
+TEST_F (FavouritePresets, AreReadFromAnUntidyFileAndWrittenTidily)
+{
+    const auto accented = juce::String::fromUTF8 ("H\xc3\xbcte");
+    writeText (file, "A\n\n   \r\na\r B \r\nA\n");
+    EXPECT_EQ (names(), "A|a| B |A");
+
+    store.toggleFavourite ("A");
+    store.toggleFavourite (accented);
+    EXPECT_EQ (file.loadFileAsString(), "a\r\n B \r\n" + accented);
+
+    for (const auto& each : juce::StringArray (store.getFavourites()))
+        store.toggleFavourite (each);
+
+    EXPECT_TRUE (file.existsAsFile() && file.getSize() == 0);
+}
+
+TEST_F (FavouritePresets, TwoInstancesKeepEachOthersChanges)
+{
+    Instrument other;
+    writeText (file, "Old");
+    EXPECT_EQ (names(), "Old");
+
+    for (const auto* each : { "Old", "Theirs", "Both" })
+        other.processor.presetStore.toggleFavourite (each);
+
+    store.toggleFavourite ("Both"); // not yet a favourite as far as this instance has shown
+    store.toggleFavourite ("Ours");
+
+    EXPECT_EQ (names(), "Theirs|Both|Ours");
+    EXPECT_EQ (file.loadFileAsString(), "Theirs\r\nBoth\r\nOurs");
+}
+
+TEST_F (FavouritePresets, AToggleThatCannotBeWrittenHoldsAndIsWrittenWithTheNext)
+{
+    if (! FullDisk::isAvailable)
+        GTEST_SKIP();
+
+    writeText (file, "First\r\nSecond");
+
+    {
+        const FullDisk fullDisk (3);
+        store.toggleFavourite ("First");
+        store.toggleFavourite ("Third");
+    }
+
+    EXPECT_EQ (names(), "Second|Third");
+    EXPECT_EQ (file.loadFileAsString(), "First\r\nSecond");
+
+    store.toggleFavourite ("Fourth");
+    EXPECT_EQ (file.loadFileAsString(), "Second\r\nThird\r\nFourth");
+}
+} // namespace quenza::test

@@ -1,0 +1,252 @@
+#include "presets/PresetFixture.h"
+
+namespace quenza::test
+{
+namespace
+{
+using testing::ElementsAre;
+
+using Presets = PresetFixture;
+
+/** Runs the message loop until the tree's timer has passed on whatever changes were waiting for it. */
+bool waitForTree (QuenzaAudioProcessor& processor)
+{
+    auto& tree = processor.parameters;
+
+    for (const auto& child : tree.state)
+        if (const auto* value = tree.getRawParameterValue (child["id"].toString());
+            ! waitUntil ([&] { return juce::approximatelyEqual<float> (child["value"], *value); }))
+            return false;
+
+    return true;
+}
+
+struct HostLog final : juce::AudioProcessorListener
+{
+    void audioProcessorParameterChanged (juce::AudioProcessor* processor, int index, float) override
+    {
+        const auto& parameter = *rangedParameters (*processor)[static_cast<std::size_t> (index)];
+        changes.emplace_back (parameter.paramID.toStdString(), std::round (plainValue (parameter)));
+    }
+
+    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
+
+    std::vector<std::pair<std::string, float>> changes;
+};
+
+bool isPackOnly (const ContentRecord& record)
+{
+    return record.content.isNotEmpty()
+           && std::ranges::any_of (record.values,
+                                   [] (auto& entry) { return entry.id == "layerMix" && entry.value == 100.0f; });
+}
+} // namespace
+
+TEST (Catalogue, KeepsTheNamedRecordsOfAnOddTextAndIsNeverEmpty)
+{
+    const auto catalogue = parseContentCatalogue (R"([ { "category": "X", "values": { "tone": 50 } }, 7,
+        { "values": { "tone": 1.5, "decay": 2 }, "name": "A", "category": "B", "sample": "C.wav" },
+        { "name": "D", "content": "Samples/E.wav", "values": [ 1 ] } ])");
+
+    using testing::FieldsAre;
+    EXPECT_THAT (catalogue, ElementsAre (FieldsAre ("A", "B", "C.wav", "",
+                                                    ElementsAre (FieldsAre ("tone", 1.5f), FieldsAre ("decay", 2.0f))),
+                                         FieldsAre ("D", "", "", "Samples/E.wav", ElementsAre())));
+
+    for (const auto* text : { "", "[", "[]", R"({ "name": "A" })" })
+        EXPECT_THAT (parseContentCatalogue (text), ElementsAre (FieldsAre ("Init", "Basics", "", "", ElementsAre())));
+}
+
+TEST_F (Presets, ALoadOrARollIsOneUndoStepBetweenTheEditsAroundIt)
+{
+    randomise (random);
+    ASSERT_TRUE (store.savePreset ("Mine", {}));
+
+    const std::function<void()> actions[] { [&] { load (store.listPresets()[1]); }, [&] { loadUserPreset ("Mine"); },
+                                            [&] { store.dice (7, random); } };
+
+    for (const auto& action : actions)
+    {
+        set ("smpTune", 1.23f);
+        flushParametersToTree (processor.parameters);
+        history.clearUndoHistory();
+        std::vector<Values> steps { values() };
+
+        set ("smpTune", 3.21f); // still unknown to the tree when the action begins
+        steps.push_back (values());
+        action();
+        steps.push_back (values());
+        const auto nameGiven = name();
+
+        set ("smpTune", -4.56f);
+        ASSERT_TRUE (waitForTree (processor));
+
+        for (; ! steps.empty(); steps.pop_back())
+        {
+            ASSERT_TRUE (history.undo());
+            EXPECT_EQ (values(), steps.back());
+        }
+
+        EXPECT_FALSE (history.canUndo());
+        EXPECT_EQ (name(), nameGiven);
+        EXPECT_TRUE (store.isModified());
+    }
+}
+
+TEST_F (Presets, TheHostHearsOfEachChangedParameterOnceAndOfNoOther)
+{
+    set ({ { "layerMix", 10.0f }, { "smpSustain", 20.0f }, { "smpPunch", 30.0f } });
+
+    HostLog host;
+    processor.addListener (&host);
+    store.applyCatalogueRecord ({ .name = "A", .values = { { "layerMix", 90.0f }, { "smpSustain", 20.0f } } });
+    processor.removeListener (&host);
+
+    EXPECT_THAT (host.changes,
+                 testing::UnorderedElementsAre (std::pair ("layerMix", 90.0f), std::pair ("smpPunch", 0.0f)));
+}
+
+TEST_F (Presets, OnlyAChangeToTheSoundMarksItModified)
+{
+    load (store.listPresets()[1]);
+    set ({ { "outClipOn", 0.0f }, { "outClipMode", 1.0f }, { "keyTrack", 1.0f } });
+    EXPECT_FALSE (store.isModified());
+
+    const auto tune = get ("smpTune");
+    set ("smpTune", tune + 0.01f);
+    EXPECT_TRUE (store.isModified());
+    set ("smpTune", tune);
+    EXPECT_FALSE (store.isModified());
+
+    set ("smpTune", tune + 0.01f);
+    ASSERT_TRUE (store.savePreset ("Mine", {}));
+    EXPECT_FALSE (store.isModified());
+}
+
+TEST_F (Presets, TheSourceTagFollowsTheName)
+{
+    EXPECT_EQ (store.getSourceTag(), "Basics");
+
+    for (const auto& [presetName, tag] :
+         { std::pair { "Default", "Saved default" }, { "Gone", "Factory" }, { "Dice 7", "Dice" } })
+    {
+        store.setPresetName (presetName);
+        EXPECT_EQ (store.getSourceTag(), tag);
+    }
+
+    ASSERT_TRUE (store.savePreset ("Dice 7", {}));
+    EXPECT_EQ (store.getSourceTag(), "User");
+
+    juce::MemoryBlock state;
+    processor.getStateInformation (state);
+
+    ASSERT_TRUE (store.savePreset ("Init", {}));
+    EXPECT_EQ (store.getSourceTag(), "Basics");
+
+    processor.setStateInformation (state.getData(), static_cast<int> (state.getSize()));
+    EXPECT_EQ (store.getSourceTag(), "User");
+
+    getPresetsFolder().deleteRecursively();
+    EXPECT_EQ (store.getSourceTag(), "User") << "asking again must not list the folder";
+}
+
+TEST_F (Presets, SteppingWrapsAndPassesOverADamagedFile)
+{
+    ASSERT_TRUE (store.savePreset ("My A", {}) && store.savePreset ("My C", {}));
+    writeText (getPresetsFolder().getChildFile ("My B.xml"), "damaged");
+    const auto& catalogue = getContentCatalogue();
+
+    const struct
+    {
+        juce::String from;
+        int delta;
+        juce::String to;
+    } cases[] { { "Init", 1, catalogue[1].name },
+                { "Init", -1, "My C" },
+                { "My C", 1, "Init" },
+                { "Dice 3", 1, catalogue[1].name },
+                { "Dice 3", -1, "My C" },
+                { "My A", 1, "My C" },
+                { "My C", -1, "My A" },
+                { "My A", -1, catalogue.back().name } };
+
+    for (const auto& [from, delta, to] : cases)
+    {
+        store.setPresetName (from);
+        EXPECT_TRUE (store.stepPreset (delta).has_value());
+        EXPECT_EQ (name(), to) << "from " << from << " by " << delta;
+    }
+}
+
+TEST_F (Presets, ARecordPlaysItsPackFileOnceThatIsInstalled)
+{
+    const auto preset = factoryPresetWhere (isPackOnly);
+    const auto path = writeSample (getContentFolder().getChildFile (recordOf (preset).content));
+
+    EXPECT_TRUE (store.isAvailable (preset));
+    load (preset);
+
+    EXPECT_EQ (processor.samples.getSamplePath(), path);
+    EXPECT_FLOAT_EQ (get ("layerMix"), 100.0f);
+    EXPECT_GT (play (0.1).getMagnitude (0, 4800), 0.01f);
+}
+
+TEST_F (Presets, ARecordWithoutItsPackSaysSoAndLeavesRoomForTheSynth)
+{
+    const auto preset = factoryPresetWhere (isPackOnly);
+    processor.samples.applyLoadedSample (makeSample (sine (1000.0, 0.5f, 100)));
+
+    EXPECT_FALSE (store.isAvailable (preset));
+    load (preset);
+
+    EXPECT_EQ (processor.samples.getCurrentSample(), nullptr);
+    EXPECT_EQ (processor.samples.getSampleInfo().notice,
+               recordOf (preset).content.fromLastOccurrenceOf ("/", false, false) + " is in the " + productName
+                   + " sound library, which is not installed - the synth layer plays on its own.");
+    EXPECT_FLOAT_EQ (get ("layerMix"), 50.0f);
+    EXPECT_FALSE (store.isModified());
+
+    ASSERT_TRUE (store.savePreset ("Mine", {}));
+    loadUserPreset ("Mine");
+    EXPECT_EQ (processor.samples.getSampleInfo().notice, "");
+}
+
+TEST_F (Presets, NewInstancesStartFromTheDefaultWithNothingToUndo)
+{
+    const auto samplePath = writeSample (Sandbox::home().getChildFile ("Hit.wav"));
+    set ("layerMix", 10.0f);
+    ASSERT_TRUE (store.saveDefaultPreset (samplePath));
+    EXPECT_EQ (name(), "Init");
+
+    Instrument next;
+    ASSERT_TRUE (next.waitForSample() && waitForTree (next.processor));
+
+    EXPECT_EQ (valuesOf (next.processor), values());
+    EXPECT_EQ (next.processor.samples.getSamplePath(), samplePath);
+    EXPECT_FALSE (next.processor.undoManager.canUndo());
+    EXPECT_FALSE (next.processor.presetStore.isModified());
+
+    juce::MemoryBlock state;
+    next.processor.getStateInformation (state);
+    processor.setStateInformation (state.getData(), static_cast<int> (state.getSize()));
+    EXPECT_EQ (name(), "Default");
+}
+
+TEST_F (Presets, NewInstancesStartFromInitOnceTheDefaultIsDamagedOrRemoved)
+{
+    const auto expectInit = [&]
+    {
+        Instrument next;
+        EXPECT_EQ (next.processor.presetStore.getCurrentPresetName(), "Init");
+        EXPECT_EQ (valuesOf (next.processor), defaults);
+    };
+
+    writeText (getDataFolder().getChildFile ("Default.xml"), "damaged");
+    EXPECT_TRUE (store.hasDefaultPreset());
+    expectInit();
+
+    EXPECT_TRUE (store.removeDefaultPreset());
+    EXPECT_FALSE (store.hasDefaultPreset());
+    expectInit();
+}
+} // namespace quenza::test

@@ -1,0 +1,51 @@
+#include "support/DiskFaults.h"
+
+#if ! JUCE_WINDOWS
+    #include <csignal>
+    #include <sys/resource.h>
+#endif
+
+namespace quenza::test
+{
+namespace
+{
+std::uint64_t exchangeFileSizeLimit ([[maybe_unused]] std::uint64_t numBytes)
+{
+#if JUCE_WINDOWS
+    return 0;
+#else
+    std::signal (SIGXFSZ, SIG_IGN); // so that the write fails instead of ending the process
+
+    rlimit limit {};
+    getrlimit (RLIMIT_FSIZE, &limit);
+    const auto previous = std::exchange (limit.rlim_cur, numBytes);
+    setrlimit (RLIMIT_FSIZE, &limit);
+    return previous;
+#endif
+}
+} // namespace
+
+void blockFolder (const juce::File& folder)
+{
+    folder.deleteRecursively();
+    folder.create();
+}
+
+FullDisk::FullDisk (std::size_t maxFileBytes) : previousLimit (exchangeFileSizeLimit (maxFileBytes)) {}
+
+FullDisk::~FullDisk()
+{
+    exchangeFileSizeLimit (previousLimit);
+}
+
+std::vector<std::string> filesBelow (const juce::File& folder)
+{
+    std::vector<std::string> paths;
+
+    for (const auto& file : folder.findChildFiles (juce::File::findFiles, true))
+        paths.push_back (file.getRelativePathFrom (folder).replaceCharacter ('\\', '/').toStdString());
+
+    std::ranges::sort (paths);
+    return paths;
+}
+} // namespace quenza::test

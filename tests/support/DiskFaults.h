@@ -1,0 +1,42 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+/** Ways to make a write fail that work for root too, whom permissions do not stop. */
+namespace quenza::test
+{
+/** Puts a file in the folder's place, so that nothing can be written in or below it until that is deleted. */
+void blockFolder (const juce::File& folder);
+
+/** While this lives no file can grow beyond the given size. That goes for a test log too, so check results after it. */
+class FullDisk
+{
+public:
+    /** Where this is false, a test skips. */
+    static constexpr bool isAvailable =
+#if JUCE_WINDOWS
+        false;
+#else
+        true;
+#endif
+
+    explicit FullDisk (std::size_t maxFileBytes);
+    ~FullDisk();
+
+private:
+    std::uint64_t previousLimit = 0;
+
+    JUCE_DECLARE_NON_COPYABLE (FullDisk)
+};
+
+/** The result of an action that finds the disk full once a file has reached the given size. */
+template <typename Action>
+auto onFullDisk (std::size_t maxFileBytes, Action&& action)
+{
+    const FullDisk fullDisk (maxFileBytes);
+    return action();
+}
+
+/** The files in and below the folder, as sorted relative paths with "/". */
+std::vector<std::string> filesBelow (const juce::File& folder);
+} // namespace quenza::test
