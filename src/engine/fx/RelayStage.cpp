@@ -50,8 +50,12 @@ void RelayStage::prepare (double newSampleRate, int maxBlockSize)
     maxDelaySamples = static_cast<float> (maxDelaySeconds * sampleRate);
 
     const juce::dsp::ProcessSpec stereo { sampleRate, static_cast<juce::uint32> (std::max (maxBlockSize, 1)), 2 };
-    line.setMaximumDelayInSamples (static_cast<int> (maxDelaySamples) + 4);
-    line.prepare (stereo);
+
+    for (auto& line : lines)
+    {
+        line.setMaximumDelayInSamples (static_cast<int> (maxDelaySamples) + 4);
+        line.prepare ({ sampleRate, stereo.maximumBlockSize, 1 });
+    }
 
     lowPass.prepare (stereo);
     lowPass.setCutoffFrequency (static_cast<float> (std::min (lowPassHz, 0.49 * sampleRate)));
@@ -69,7 +73,9 @@ void RelayStage::prepare (double newSampleRate, int maxBlockSize)
 
 void RelayStage::reset() noexcept
 {
-    line.reset();
+    for (auto& line : lines)
+        line.reset();
+
     lowPass.reset();
     highPass.reset();
 }
@@ -98,15 +104,23 @@ void RelayStage::process (juce::AudioBuffer<float>& span, const Settings& settin
 
     for (int i = 0; i < span.getNumSamples(); ++i)
     {
-        const auto delay = delaySamples.getNextValue();
-        const auto offset = offsetSamples.getNextValue();
-        const auto echoLeft = readEcho (0, delay - offset);
-        const auto echoRight = readEcho (1, delay + offset);
+        if (i == 0 || delaySamples.isSmoothing() || offsetSamples.isSmoothing())
+            advanceDelays();
 
+        const auto echoLeft = readEcho (0);
+        const auto echoRight = readEcho (1);
         const auto repeat = feedback.getNextValue();
-        line.pushSample (0, settings.pingPong ? 0.5f * (left[i] + right[i]) + repeat * echoRight
-                                              : left[i] + repeat * echoLeft);
-        line.pushSample (1, settings.pingPong ? echoLeft : right[i] + repeat * echoRight);
+
+        if (settings.pingPong)
+        {
+            lines[0].pushSample (0, 0.5f * (left[i] + right[i]) + repeat * echoRight);
+            lines[1].pushSample (0, echoLeft);
+        }
+        else
+        {
+            lines[0].pushSample (0, left[i] + repeat * echoLeft);
+            lines[1].pushSample (0, right[i] + repeat * echoRight);
+        }
 
         const auto wet = mix.getNextValue();
         left[i] = (1.0f - wet) * left[i] + wet * echoLeft;
@@ -123,9 +137,17 @@ RelayStage::Targets RelayStage::targetsFor (const Settings& settings) const noex
              .mix = limit01 (settings.mix) };
 }
 
-float RelayStage::readEcho (int channel, float delay) noexcept
+void RelayStage::advanceDelays() noexcept
 {
-    const auto delayed = line.popSample (channel, limit (delay, 1.0f, maxDelaySamples));
+    const auto delay = delaySamples.getNextValue();
+    const auto offset = offsetSamples.getNextValue();
+    lines[0].setDelay (limit (delay - offset, 1.0f, maxDelaySamples));
+    lines[1].setDelay (limit (delay + offset, 1.0f, maxDelaySamples));
+}
+
+float RelayStage::readEcho (int channel) noexcept
+{
+    const auto delayed = lines[static_cast<std::size_t> (channel)].popSample (0);
     return highPass.processSample (channel, lowPass.processSample (channel, delayed));
 }
 } // namespace quenza

@@ -45,12 +45,14 @@ private:
     };
 
     Targets targetsFor (const Settings& settings) const noexcept;
-    float readEcho (int channel, float delay) noexcept;
+    void advanceDelays() noexcept;
+    float readEcho (int channel) noexcept;
 
     double sampleRate = 48000.0;
     float maxDelaySamples = 1.0f;
 
-    juce::dsp::DelayLine<float, juce::dsp::DelayLineInterpolationTypes::Linear> line;
+    // A line for each side, so that each keeps its own delay instead of being set anew for every sample.
+    std::array<juce::dsp::DelayLine<float, juce::dsp::DelayLineInterpolationTypes::Linear>, 2> lines;
     juce::dsp::StateVariableTPTFilter<float> lowPass, highPass;
     juce::SmoothedValue<float> delaySamples, offsetSamples, feedback, mix;
 };
