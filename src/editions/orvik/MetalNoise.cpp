@@ -1,6 +1,6 @@
 #include "editions/orvik/MetalNoise.h"
 
-#include "editions/orvik/OscillatorBank.h"
+#include "editions/orvik/StereoSpread.h"
 
 namespace quenza
 {

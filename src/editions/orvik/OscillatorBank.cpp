@@ -1,5 +1,7 @@
 #include "editions/orvik/OscillatorBank.h"
 
+#include "editions/orvik/StereoSpread.h"
+
 namespace quenza
 {
 namespace
@@ -50,7 +52,8 @@ float wrap (float phase) noexcept
     return phase >= 1.0f ? phase - 1.0f : phase;
 }
 
-float square (float phase, float increment) noexcept
+// Marked inline, or the loop around it does not vectorise.
+inline float square (float phase, float increment) noexcept
 {
     const auto samplesPerCycle = 1.0f / increment;
     return (phase < 0.5f ? 1.0f : -1.0f) + blep (phase, samplesPerCycle) - blep (wrap (phase + 0.5f), samplesPerCycle);
