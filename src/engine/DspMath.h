@@ -81,6 +81,23 @@ inline float fastSinCycles (float cycles) noexcept
     return x * (6.2831853f + s * (-41.341702f + s * (81.605249f + s * (-76.70586f + s * (42.058694f - s * 14.86f)))));
 }
 
+/** A phase less the nearest whole number of cycles, so within -0.5..0.5. Vectorises. */
+constexpr double centredCycles (double cycles) noexcept
+{
+    constexpr auto dropsFraction = 0x1.8p52;
+    return cycles - ((cycles + dropsFraction) - dropsFraction);
+}
+
+/** sin (2 pi cycles) to within 1e-9, for where a float's error would be heard, as in a delay time. Vectorises. */
+constexpr double preciseSinCycles (double cycles) noexcept
+{
+    const auto centred = centredCycles (cycles);
+    const auto x = twoPi * limit (centred, -0.5 - centred, 0.5 - centred);
+    const auto s = x * x;
+    const auto high = 1.0 / 362880 + s * (-1.0 / 39916800 + s * (1.0 / 6227020800));
+    return x + x * s * (-1.0 / 6 + s * (1.0 / 120 + s * (-1.0 / 5040 + s * high)));
+}
+
 /** Catmull-Rom interpolation at `fraction` of the way from b to c. */
 template <typename T>
 constexpr T cubicInterpolate (T a, T b, T c, T d, T fraction) noexcept

@@ -2,7 +2,9 @@
 
 #include "engine/DspMath.h"
 
+#include <array>
 #include <bit>
+#include <cstring>
 #include <vector>
 
 namespace quenza
@@ -51,7 +53,67 @@ public:
         return cubicInterpolate (read (whole - 1), read (whole), read (whole + 1), read (whole + 2), fraction);
     }
 
+    void push (const float* block, std::size_t count) noexcept
+    {
+        const auto untilEnd = std::min (count, samples.size() - writeIndex);
+        std::copy_n (block, untilEnd, samples.data() + writeIndex);
+        std::copy_n (block + untilEnd, count - untilEnd, samples.data());
+        writeIndex = (writeIndex + static_cast<unsigned> (count)) & mask;
+    }
+
+    /** Pushes a block and replaces it by the same stretch `delay` samples earlier; `output` may be `input`. */
+    void delayBlock (const float* input, float* output, std::size_t count, int delay) noexcept
+    {
+        const auto start = (writeIndex - static_cast<unsigned> (delay)) & mask;
+        const auto untilEnd = std::min (count, samples.size() - start);
+        push (input, count);
+        std::copy_n (samples.data() + start, untilEnd, output);
+        std::copy_n (samples.data(), count - untilEnd, output + untilEnd);
+    }
+
+    /** Reads consecutive frames at a moving delay: frame i lies `delay + offsets[i] - i` samples back. Small offsets
+        keep a long delay precise. */
+    template <std::size_t size>
+    std::array<float, size> readCubic (int delay, const std::array<float, size>& offsets,
+                                       std::size_t count) const noexcept
+    {
+        std::array<unsigned, size> starts;
+        std::array<std::array<float, 4>, size> points;
+        std::array<float, size> values;
+        const auto oldest = writeIndex - static_cast<unsigned> (delay + 2);
+
+        for (int i = 0; i < static_cast<int> (count); ++i)
+        {
+            const auto offset = offsets[static_cast<std::size_t> (i)];
+            const auto truncated = static_cast<int> (offset);
+            const auto whole = truncated - (offset < static_cast<float> (truncated) ? 1 : 0);
+            starts[static_cast<std::size_t> (i)] = (oldest + static_cast<unsigned> (i - whole)) & mask;
+            values[static_cast<std::size_t> (i)] = offset - static_cast<float> (whole);
+        }
+
+        for (std::size_t i = 0; i < count; ++i)
+            points[i] = fourFrom (starts[i]);
+
+        for (std::size_t i = 0; i < count; ++i)
+            values[i] = cubicInterpolate (points[i][3], points[i][2], points[i][1], points[i][0], values[i]);
+
+        return values;
+    }
+
 private:
+    std::array<float, 4> fourFrom (unsigned start) const noexcept
+    {
+        std::array<float, 4> four;
+
+        if (start + 3 <= mask) [[likely]]
+            std::memcpy (four.data(), samples.data() + start, sizeof (four));
+        else
+            for (unsigned i = 0; i < 4; ++i)
+                four[i] = samples[(start + i) & mask];
+
+        return four;
+    }
+
     std::vector<float> samples;
     unsigned mask = 0, writeIndex = 0;
 };
