@@ -42,4 +42,27 @@ HalfbandFilter::HalfbandFilter() noexcept
     static const auto standard = design (0.05);
     coefficients = standard;
 }
+
+// The block versions work on a local copy, whose state stays in registers.
+void HalfbandFilter::interpolate (std::span<const float> input, float* doubled) noexcept
+{
+    auto filter = *this;
+
+    for (const auto sample : input)
+        for (const auto subSample : filter.interpolate (sample))
+            *doubled++ = subSample;
+
+    interpolator = filter.interpolator;
+}
+
+void HalfbandFilter::decimate (const float* doubled, std::span<float> output) noexcept
+{
+    auto filter = *this;
+
+    for (std::size_t i = 0; i < output.size(); ++i)
+        output[i] = filter.decimate (doubled[2 * i], doubled[2 * i + 1]);
+
+    decimator = filter.decimator;
+    delayedInput = filter.delayedInput;
+}
 } // namespace quenza

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 
 namespace quenza
 {
@@ -34,6 +35,10 @@ public:
         delayedInput = second;
         return 0.5f * sum;
     }
+
+    /** Whole blocks, of which `doubled` is twice as long as the other. */
+    void interpolate (std::span<const float> input, float* doubled) noexcept;
+    void decimate (const float* doubled, std::span<float> output) noexcept;
 
 private:
     struct Section

@@ -1,14 +1,24 @@
 #include "engine/fx/GritStage.h"
 
+#include "engine/fx/Waveshapes.h"
+
 namespace quenza
 {
 namespace
 {
-constexpr std::size_t framesPerChunk = chunkFrames / 2;
+constexpr float largestFoldInput = 10000.0f;
+constexpr double smallestFoldStep = 1.0e-6;
+constexpr double dcCutoffHz = 8.0;
 
 constexpr float blend (float dry, float wet, float level) noexcept
 {
     return level * wet + (1.0f - level) * dry;
+}
+
+/** A glide never turns round within a chunk, so its ends tell. */
+bool staysAtZero (const Chunk& glide, std::size_t count) noexcept
+{
+    return glide[0] <= 0.0f && glide[count - 1] <= 0.0f;
 }
 
 /** Rounds halves away from zero as std::round does, but vectorises. */
@@ -20,65 +30,108 @@ float nearestWhole (float value) noexcept
     return std::copysign (size - even >= 0.5f ? even + 1.0f : even, value);
 }
 
-void crush (std::span<float> samples, float step, float level) noexcept
+void crush (StereoChunk& samples, const GritControls::Values& values) noexcept
 {
-    if (level > 0.0f)
-        for (auto& sample : samples)
-            sample = blend (sample, step * nearestWhole (sample / step), level);
+    if (staysAtZero (values.crushLevel, samples.numFrames))
+        return;
+
+    for (auto& side : samples.sides)
+        for (std::size_t i = 0; i < samples.numFrames; ++i)
+            side[i] = blend (side[i], values.crushStep[i] * nearestWhole (side[i] / values.crushStep[i]),
+                             values.crushLevel[i]);
+}
+
+/** One channel through the antialiased fold, which goes from a sine to a triangle with its shape. */
+template <typename InputAt>
+Chunk fold (float previous, std::size_t count, InputAt inputAt, const Chunk& shape) noexcept
+{
+    Chunk folded;
+    const CurveSteps sine ([] (double x) { return waveshape::sineFold (x); }, previous, count, inputAt);
+
+    for (std::size_t i = 0; i < count; ++i)
+        folded[i] = static_cast<float> (sine.meanUpTo (i, smallestFoldStep));
+
+    if (! staysAtZero (shape, count))
+    {
+        const CurveSteps triangle ([] (double x) { return waveshape::triangleFold (x); }, previous, count, inputAt);
+
+        for (std::size_t i = 0; i < count; ++i)
+            folded[i] = blend (folded[i], static_cast<float> (triangle.meanUpTo (i, smallestFoldStep)), shape[i]);
+    }
+
+    return folded;
 }
 } // namespace
 
-GritStage::Controls GritStage::Controls::from (const Settings& settings) noexcept
+void GritStage::Folder::process (StereoChunk& samples, const Values& values, float dcCoefficient) noexcept
 {
-    return { .fold = limit01 (settings.fold),
-             .foldShape = limit01 (settings.foldShape),
-             .bits = limit (settings.bits, 2.0f, 16.0f),
-             .rateOctaves = static_cast<float> (std::log2 (limit<double> (settings.rateHz, 200.0, 192000.0))),
-             .mix = limit01 (settings.mix),
-             .foldLevel = settings.foldOn ? 1.0f : 0.0f,
-             .crushLevel = settings.bitsOn ? 1.0f : 0.0f,
-             .holdLevel = settings.rateOn ? 1.0f : 0.0f };
+    const auto count = samples.numFrames;
+
+    const auto driven = [&] (std::size_t side)
+    {
+        return [&, side] (std::size_t i)
+        { return limit (values.foldDrive[i] * samples[side][i], -largestFoldInput, largestFoldInput); };
+    };
+
+    // The history follows also while the folder is off, so that it comes in from the current sample.
+    const auto previous = std::exchange (previousInputs, { driven (0) (count - 1), driven (1) (count - 1) });
+
+    if (staysAtZero (values.foldLevel, count))
+        return;
+
+    const std::array folded { fold (previous[0], count, driven (0), values.foldShape),
+                              fold (previous[1], count, driven (1), values.foldShape) };
+    auto filters = dcBlockers; // a local copy stays in registers
+
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        for (std::size_t side = 0; side < 2; ++side)
+        {
+            const auto centred = filters[side].highPass (folded[side][i] * values.foldGain[i], dcCoefficient);
+            samples[side][i] = blend (samples[side][i], centred, values.foldLevel[i]);
+        }
+    }
+
+    dcBlockers = filters;
 }
 
-void GritStage::Holder::process (Pair& samples, std::size_t count, double increment, float level) noexcept
+void GritStage::Holder::process (StereoChunk& samples, const Values& values, double hostRate, double ownRate) noexcept
 {
     // Switched off, it stays due, so that it comes in on the current sample.
-    if (level <= 0.0f)
+    if (staysAtZero (values.holdLevel, samples.numFrames))
     {
         phase = 1.0;
         return;
     }
 
-    auto [values, clock] = *this;
+    auto [frame, clock] = *this;
 
-    for (std::size_t i = 0; i < count; ++i)
+    for (std::size_t i = 0; i < samples.numFrames; ++i)
     {
-        clock += increment;
+        clock += values.holdRateHz[i] >= 0.999 * hostRate ? 1.0 : values.holdRateHz[i] / ownRate;
 
         if (clock >= 1.0)
         {
             clock -= clock >= 2.0 ? 2.0 : 1.0;
-            values = { samples[0][i], samples[1][i] };
+            frame = { samples[0][i], samples[1][i] };
         }
 
         for (std::size_t side = 0; side < 2; ++side)
-            samples[side][i] = blend (samples[side][i], values[side], level);
+            samples[side][i] = blend (samples[side][i], frame[side], values.holdLevel[i]);
     }
 
-    *this = { values, clock };
+    *this = { frame, clock };
 }
 
 void GritStage::prepare (double newSampleRate, int)
 {
     sampleRate = validSampleRate (newSampleRate);
-    glideCoefficient = OnePole<>::coefficientForTime (0.01, sampleRate);
-    switchCoefficient = OnePole<>::coefficientForTime (0.003, sampleRate);
 
     const auto dcCoefficientAt = [] (double rate)
-    { return TptOnePole<>::coefficientForCutoff (limit (8.0, 1.0, 0.49 * rate), rate); };
-    dcCoefficients = { dcCoefficientAt (sampleRate), dcCoefficientAt (2.0 * sampleRate) };
+    { return TptOnePole<>::coefficientForCutoff (std::min (dcCutoffHz, 0.49 * rate), rate); };
 
-    GritFolder::prepareGains();
+    dcCoefficients = { dcCoefficientAt (sampleRate), dcCoefficientAt (2.0 * sampleRate) };
+    controls.prepare (sampleRate);
     reset();
 }
 
@@ -87,9 +140,9 @@ void GritStage::reset() noexcept
     for (auto& resampler : resamplers)
         resampler.reset();
 
-    folders = {};
+    controls.reset();
+    folder = {};
     holder = {};
-    primed = false;
 }
 
 void GritStage::process (juce::AudioBuffer<float>& span, const Settings& settings) noexcept
@@ -101,80 +154,52 @@ void GritStage::process (juce::AudioBuffer<float>& span, const Settings& setting
     }
 
     const auto numFrames = static_cast<std::size_t> (span.getNumSamples());
-    const std::size_t factor = settings.oversampling >= 2 ? 2 : 1;
-    const auto target = Controls::from (settings);
 
-    for (std::size_t start = 0, count = 0; start < numFrames; start += count)
-    {
-        // Frame by frame while a control glides, and in chunks once all have come to rest.
-        const auto next = primed ? steppedTowards (target) : target;
-        const auto gliding = ! primed || next != controls;
-        count = gliding ? 1 : std::min (numFrames - start, framesPerChunk);
+    if (numFrames == 0)
+        return;
 
-        if (gliding)
-            setControls (next);
+    controls.setTarget (settings);
+    const std::size_t oversampling = settings.oversampling >= 2 ? 2 : 1;
+    const auto framesPerChunk = chunkFrames / oversampling;
 
-        const std::array frames { span.getWritePointer (0) + start, span.getWritePointer (1) + start };
-        Pair samples;
-
-        for (std::size_t i = 0; i < count; ++i)
-            for (std::size_t side = 0; side < 2; ++side)
-                if (factor == 2)
-                    std::ranges::copy (resamplers[side].interpolate (frames[side][i]), &samples[side][2 * i]);
-                else
-                    samples[side][i] = frames[side][i];
-
-        degrade (samples, factor * count, factor);
-
-        for (std::size_t i = 0; i < count; ++i)
-            for (std::size_t side = 0; side < 2; ++side)
-                frames[side][i] = factor == 2
-                                      ? resamplers[side].decimate (samples[side][2 * i], samples[side][2 * i + 1])
-                                      : samples[side][i];
-    }
+    for (std::size_t start = 0; start < numFrames; start += framesPerChunk)
+        processChunk ({ span.getWritePointer (0) + start, span.getWritePointer (1) + start },
+                      std::min (framesPerChunk, numFrames - start), oversampling);
 }
 
-GritStage::Controls GritStage::steppedTowards (const Controls& target) const noexcept
+void GritStage::processChunk (std::array<float*, 2> frames, std::size_t numFrames, std::size_t oversampling) noexcept
 {
-    auto next = controls;
-
-    for (const auto value :
-         { &Controls::fold, &Controls::foldShape, &Controls::bits, &Controls::rateOctaves, &Controls::mix })
-        next.*value += (target.*value - next.*value) * glideCoefficient;
-
-    for (const auto level : { &Controls::foldLevel, &Controls::crushLevel, &Controls::holdLevel })
-        next.*level += (target.*level - next.*level) * switchCoefficient;
-
-    return next;
-}
-
-void GritStage::setControls (const Controls& newControls) noexcept
-{
-    primed = true;
-    controls = newControls;
-    foldCurve = GritFolder::Curve::from (controls.fold, controls.foldShape);
-    crushStep = std::exp2 (1.0f - controls.bits);
-    holdRateHz = std::exp2 (controls.rateOctaves);
-}
-
-void GritStage::degrade (Pair& samples, std::size_t count, std::size_t factor) noexcept
-{
-    Pair dry;
+    StereoChunk samples (numFrames * oversampling, true);
 
     for (std::size_t side = 0; side < 2; ++side)
     {
-        const auto channel = std::span (samples[side]).first (count);
-        std::ranges::copy (channel, dry[side].begin());
-        folders[side].process (channel, foldCurve, controls.foldLevel, dcCoefficients[factor - 1]);
-        crush (channel, crushStep, controls.crushLevel);
+        if (oversampling == 2)
+            resamplers[side].interpolate ({ frames[side], numFrames }, samples[side].data());
+        else
+            std::copy_n (frames[side], numFrames, samples[side].data());
     }
 
-    const auto increment =
-        holdRateHz >= 0.999 * sampleRate ? 1.0 : holdRateHz / (sampleRate * static_cast<double> (factor));
-    holder.process (samples, count, increment, controls.holdLevel);
+    degrade (samples, controls.next (numFrames, oversampling), oversampling);
 
     for (std::size_t side = 0; side < 2; ++side)
-        for (std::size_t i = 0; i < count; ++i)
-            samples[side][i] = blend (dry[side][i], samples[side][i], controls.mix);
+    {
+        if (oversampling == 2)
+            resamplers[side].decimate (samples[side].data(), { frames[side], numFrames });
+        else
+            std::copy_n (samples[side].data(), numFrames, frames[side]);
+    }
+}
+
+void GritStage::degrade (StereoChunk& samples, const Values& values, std::size_t oversampling) noexcept
+{
+    const auto dry = samples;
+
+    folder.process (samples, values, dcCoefficients[oversampling - 1]);
+    crush (samples, values);
+    holder.process (samples, values, sampleRate, sampleRate * static_cast<double> (oversampling));
+
+    for (std::size_t side = 0; side < 2; ++side)
+        for (std::size_t i = 0; i < samples.numFrames; ++i)
+            samples[side][i] = blend (dry[side][i], samples[side][i], values.mix[i]);
 }
 } // namespace quenza

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "engine/Chunk.h"
 #include "engine/HalfbandFilter.h"
-#include "engine/fx/FxSettings.h"
-#include "engine/fx/GritFolder.h"
+#include "engine/OnePole.h"
+#include "engine/fx/GritControls.h"
 
 namespace quenza
 {
@@ -22,42 +21,34 @@ public:
     void process (juce::AudioBuffer<float>& span, const Settings& settings) noexcept;
 
 private:
-    /** The settings as they glide. A level is a section's switch, between 0 and 1. */
-    struct Controls
+    using Values = GritControls::Values;
+
+    struct Folder
     {
-        static Controls from (const Settings& settings) noexcept;
-        bool operator== (const Controls&) const = default;
+        void process (StereoChunk& samples, const Values& values, float dcCoefficient) noexcept;
 
-        float fold, foldShape, bits, rateOctaves, mix;
-        float foldLevel, crushLevel, holdLevel;
+        std::array<float, 2> previousInputs {};
+        std::array<TptOnePole<>, 2> dcBlockers;
     };
-
-    using Pair = std::array<Chunk, 2>;
 
     /** Sample and hold, on one clock for both channels. */
     struct Holder
     {
-        void process (Pair& samples, std::size_t count, double increment, float level) noexcept;
+        void process (StereoChunk& samples, const Values& values, double hostRate, double ownRate) noexcept;
 
         std::array<float, 2> held {};
         double phase = 1.0;
     };
 
-    Controls steppedTowards (const Controls& target) const noexcept;
-    void setControls (const Controls& newControls) noexcept;
-    void degrade (Pair& samples, std::size_t count, std::size_t factor) noexcept;
+    void processChunk (std::array<float*, 2> frames, std::size_t numFrames, std::size_t oversampling) noexcept;
+    void degrade (StereoChunk& samples, const Values& values, std::size_t oversampling) noexcept;
 
     double sampleRate = 48000.0;
-    float glideCoefficient = 0.0f, switchCoefficient = 0.0f;
     std::array<float, 2> dcCoefficients {}; // at the plain and at the doubled rate
 
-    bool primed = false;
-    Controls controls {};
-    GritFolder::Curve foldCurve;
-    float crushStep = 1.0f, holdRateHz = 0.0f;
-
+    GritControls controls;
     std::array<HalfbandFilter, 2> resamplers;
-    std::array<GritFolder, 2> folders;
+    Folder folder;
     Holder holder;
 };
 } // namespace quenza

@@ -6,21 +6,9 @@ namespace quenza
 {
 namespace
 {
-constexpr double rampSeconds = 0.02;
 constexpr double fastDcSeconds = 0.04; // a new curve's offset is gone before it can thump
 constexpr std::size_t toneDesignInterval = 32;
 static_assert (toneDesignInterval <= chunkFrames);
-
-Chunk nextValues (juce::SmoothedValue<float>& ramp, std::size_t numFrames) noexcept
-{
-    Chunk values;
-    values.fill (ramp.getTargetValue());
-
-    for (std::size_t i = 0; i < numFrames && ramp.isSmoothing(); ++i)
-        values[i] = ramp.getNextValue();
-
-    return values;
-}
 
 BiquadCoefficients design (const HeatCharacter::Tone& tone, float amount, double sampleRate) noexcept
 {
@@ -41,8 +29,8 @@ void HeatStage::prepare (double newSampleRate, int)
     sampleRate = validSampleRate (newSampleRate);
     slowDcCoefficient = OnePole<>::coefficientForCutoff (5.0, sampleRate);
     fastDcCoefficient = OnePole<>::coefficientForCutoff (120.0, sampleRate);
-    driveRamp.reset (sampleRate, rampSeconds);
-    mixRamp.reset (sampleRate, rampSeconds);
+    driveRamp.prepare (sampleRate);
+    mixRamp.prepare (sampleRate);
     shaper.prepare (sampleRate);
     reset();
 }
@@ -52,8 +40,10 @@ void HeatStage::reset() noexcept
     character = nullptr; // the next span sets one, which clears the rest
     channels = {};
     dynamics.reset();
-    driveRamp.setCurrentAndTargetValue (0.0f);
-    mixRamp.setCurrentAndTargetValue (1.0f);
+    driveRamp.setTarget (0.0);
+    driveRamp.snap();
+    mixRamp.setTarget (1.0);
+    mixRamp.snap();
 }
 
 void HeatStage::process (juce::AudioBuffer<float>& span, const Settings& settings) noexcept
@@ -63,8 +53,8 @@ void HeatStage::process (juce::AudioBuffer<float>& span, const Settings& setting
     if (numFrames == 0)
         return;
 
-    driveRamp.setTargetValue (limit01 (settings.drive));
-    mixRamp.setTargetValue (limit01 (settings.mix));
+    driveRamp.setTarget (limit01 (settings.drive));
+    mixRamp.setTarget (limit01 (settings.mix));
 
     if (const auto& wanted = HeatCharacter::of (settings.mode); &wanted != character)
         setCharacter (wanted);
@@ -105,8 +95,8 @@ void HeatStage::designTone (float drive) noexcept
 
 void HeatStage::processChunk (std::array<float*, 2> samples, std::size_t numFrames) noexcept
 {
-    const auto drive = nextValues (driveRamp, numFrames);
-    const auto mix = nextValues (mixRamp, numFrames);
+    const auto drive = driveRamp.next (numFrames);
+    const auto mix = mixRamp.next (numFrames);
 
     if (framesSinceToneDesign == 0)
         designTone (drive[0]);

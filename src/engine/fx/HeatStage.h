@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Biquad.h"
+#include "engine/VoiceRamp.h"
 #include "engine/fx/HeatDynamics.h"
 #include "engine/fx/HeatShaper.h"
 
@@ -44,7 +45,7 @@ private:
 
     double sampleRate = 48000.0;
     const HeatCharacter* character = nullptr;
-    juce::SmoothedValue<float> driveRamp, mixRamp;
+    VoiceRamp driveRamp, mixRamp;
 
     HeatDynamics dynamics;
     HeatShaper shaper;

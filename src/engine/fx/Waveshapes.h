@@ -10,14 +10,16 @@
 */
 namespace quenza::waveshape
 {
-/** c0 + c1 x + c2 x^2 + ... */
+/** c0 + c1 x + c2 x^2 + ..., two terms at a time to halve the chain of dependent operations. */
 template <typename... Rest>
-constexpr double polynomial (double x, double c0, Rest... rest) noexcept
+constexpr double polynomial (double x, double c0, double c1, Rest... rest) noexcept
 {
     if constexpr (sizeof...(rest) == 0)
-        return c0;
+        return c0 + c1 * x;
+    else if constexpr (sizeof...(rest) == 1)
+        return (c0 + c1 * x) + x * x * (rest + ...);
     else
-        return c0 + x * polynomial (x, rest...);
+        return (c0 + c1 * x) + x * x * polynomial (x, rest...);
 }
 
 /** e^-x for x from 0 up, as the 32nd power of a short series. */
