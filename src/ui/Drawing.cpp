@@ -38,6 +38,11 @@ struct TextRun
 };
 } // namespace
 
+juce::Colour captionColour (bool dimmed, bool hovered)
+{
+    return dimmed ? Palette::textDim : hovered ? Palette::textBright : Palette::text;
+}
+
 juce::PathStrokeType roundStroke (float width)
 {
     return { width, juce::PathStrokeType::curved, juce::PathStrokeType::rounded };

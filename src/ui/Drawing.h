@@ -25,6 +25,9 @@ inline constexpr float buttonCornerRadius = 7.0f;
 inline constexpr int lampTogglePadding = 32;
 inline constexpr int choicePillPadding = 28;
 
+/** Dim when its control is out of use, bright under the mouse. */
+juce::Colour captionColour (bool dimmed, bool hovered);
+
 /** Curved joints and round ends. */
 juce::PathStrokeType roundStroke (float width);
 
