@@ -1,9 +1,31 @@
 #include "engine/fx/SweepStage.h"
 
-#include "engine/DspMath.h"
+#include "engine/fx/SweepCombFilter.h"
+#include "engine/fx/SweepLadderFilter.h"
+#include "engine/fx/SweepMs20Filter.h"
+#include "engine/fx/SweepTwoPoleFilters.h"
 
 namespace quenza
 {
+namespace
+{
+std::unique_ptr<sweep::Filter> createFilter (SweepMode mode, double sampleRate)
+{
+    switch (mode)
+    {
+        case SweepMode::clean: return std::make_unique<sweep::CleanFilter> (sampleRate);
+        case SweepMode::dj: return std::make_unique<sweep::DjFilter> (sampleRate);
+        case SweepMode::ladder: return std::make_unique<sweep::LadderFilter> (sampleRate);
+        case SweepMode::ms20: return std::make_unique<sweep::Ms20Filter> (sampleRate);
+        case SweepMode::comb: return std::make_unique<sweep::CombFilter> (sampleRate);
+        case SweepMode::svf:
+        case SweepMode::sem: break;
+    }
+
+    return std::make_unique<sweep::TwoPoleFilter> (sampleRate);
+}
+} // namespace
+
 SweepStage::Settings SweepStage::settingsFrom (const FxSettings& fx) noexcept
 {
     return { fx.sweepMode, fx.sweepKnob, fx.sweepReso, fx.sweepDrive };
@@ -14,7 +36,7 @@ void SweepStage::prepare (double sampleRate, int maxBlockSize)
     const auto rate = validSampleRate (sampleRate);
 
     for (std::size_t mode = 0; mode < numSweepModes; ++mode)
-        slots[mode] = { SweepFilter::create (static_cast<SweepMode> (mode), rate) };
+        slots[mode] = { createFilter (static_cast<SweepMode> (mode), rate) };
 
     glide.prepare (rate);
     targetsFor.reset();
@@ -97,10 +119,10 @@ void SweepStage::advanceControls() noexcept
             filter->setControls (glide.current());
 }
 
-SweepFilter::Frame SweepStage::processFrame (SweepFilter::Frame dry) noexcept
+sweep::Frame SweepStage::processFrame (sweep::Frame dry) noexcept
 {
     const auto& controls = glide.current();
-    SweepFilter::Frame sum {};
+    sweep::Frame sum {};
 
     for (std::size_t mode = 0; mode < numSweepModes; ++mode)
     {

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "engine/fx/SweepFilters.h"
+#include "engine/fx/SweepFilter.h"
+
+#include <memory>
+#include <optional>
 
 namespace quenza
 {
@@ -29,13 +32,13 @@ public:
 private:
     struct Slot
     {
-        std::unique_ptr<SweepFilter> filter;
+        std::unique_ptr<sweep::Filter> filter;
         bool running = false;
     };
 
     void beginSpan (const Settings& settings, int numFrames) noexcept;
     void advanceControls() noexcept;
-    SweepFilter::Frame processFrame (SweepFilter::Frame dry) noexcept;
+    sweep::Frame processFrame (sweep::Frame dry) noexcept;
 
     std::array<Slot, numSweepModes> slots;
     SweepGlide glide;

@@ -2,20 +2,28 @@
 
 #include "engine/fx/SweepControls.h"
 
-#include <memory>
-
-namespace quenza
+namespace quenza::sweep
 {
+using Frame = std::array<float, 2>;
+
+inline constexpr float driveThreshold = 1.0e-4f;
+
+inline float highestCutoffHz (double sampleRate) noexcept
+{
+    return static_cast<float> (0.49 * sampleRate);
+}
+
+/** Stores a value and says whether it is new, so that coefficients are only worked out when they must be. */
+inline bool update (float& stored, float value) noexcept
+{
+    return ! juce::exactlyEqual (std::exchange (stored, value), value);
+}
+
 /** One of Sweep's filter characters, fully wet and in stereo. */
-class SweepFilter
+class Filter
 {
 public:
-    using Frame = std::array<float, 2>;
-
-    /** Returns the mode's filter, cleared. Allocates. */
-    static std::unique_ptr<SweepFilter> create (SweepMode mode, double sampleRate);
-
-    virtual ~SweepFilter() = default;
+    virtual ~Filter() = default;
 
     virtual void reset() noexcept = 0;
 
@@ -30,4 +38,4 @@ public:
 
     virtual Frame process (Frame input) noexcept = 0;
 };
-} // namespace quenza
+} // namespace quenza::sweep

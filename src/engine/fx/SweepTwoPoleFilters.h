@@ -1,0 +1,183 @@
+#pragma once
+
+#include "engine/DspMath.h"
+#include "engine/fx/SweepFilter.h"
+
+#include <juce_dsp/juce_dsp.h>
+
+namespace quenza::sweep
+{
+using Response = juce::dsp::StateVariableTPTFilterType;
+
+inline Frame blend (Frame from, Frame to, float amount) noexcept
+{
+    return { from[0] + (to[0] - from[0]) * amount, from[1] + (to[1] - from[1]) * amount };
+}
+
+/** A stereo two-pole filter whose cut-off stays below Nyquist. */
+class TwoPole
+{
+public:
+    TwoPole (Response response, double sampleRate) : maxCutoffHz (highestCutoffHz (sampleRate))
+    {
+        filter.setType (response);
+        filter.prepare ({ sampleRate, 1, 2 });
+    }
+
+    void reset() noexcept { filter.reset(); }
+
+    void tune (float newCutoffHz, float newQ) noexcept
+    {
+        if (update (cutoffHz, std::min (newCutoffHz, maxCutoffHz)))
+            filter.setCutoffFrequency (cutoffHz);
+
+        if (update (q, newQ))
+            filter.setResonance (q);
+    }
+
+    Frame process (Frame input) noexcept
+    {
+        return { filter.processSample (0, input[0]), filter.processSample (1, input[1]) };
+    }
+
+private:
+    juce::dsp::StateVariableTPTFilter<float> filter;
+    float maxCutoffHz, cutoffHz = 0.0f, q = 0.0f;
+};
+
+/** Clean: each side steepens from two poles to four as the knob leaves the centre, and ends in silence. */
+class CleanFilter final : public Filter
+{
+public:
+    explicit CleanFilter (double sampleRate)
+        : lowPass (Response::lowpass, sampleRate),
+          highPass (Response::highpass, sampleRate)
+    {
+    }
+
+    void reset() noexcept override
+    {
+        lowPass.reset();
+        highPass.reset();
+    }
+
+    void setControls (const SweepControls& controls) noexcept override
+    {
+        lowPass.tune (controls.lowPassHz, controls.lowPassQ, controls.lowAmount);
+        highPass.tune (controls.highPassHz, controls.highPassQ, controls.highAmount);
+        gain = controls.cleanGain;
+    }
+
+    Frame process (Frame input) noexcept override
+    {
+        const auto filtered = highPass.process (lowPass.process (input));
+        return { filtered[0] * gain, filtered[1] * gain };
+    }
+
+private:
+    struct Side
+    {
+        Side (Response response, double sampleRate) : first (response, sampleRate), second (response, sampleRate) {}
+
+        void reset() noexcept
+        {
+            first.reset();
+            second.reset();
+        }
+
+        void tune (float cutoffHz, float q, float newSteepness) noexcept
+        {
+            first.tune (cutoffHz, q);
+            second.tune (cutoffHz, 0.707f);
+            steepness = newSteepness;
+        }
+
+        Frame process (Frame input) noexcept
+        {
+            const auto gentle = first.process (input);
+            return blend (gentle, second.process (gentle), steepness);
+        }
+
+        TwoPole first, second;
+        float steepness = 0.0f;
+    };
+
+    Side lowPass, highPass;
+    float gain = 1.0f;
+};
+
+/** SVF and SEM, which differ only in their resonance laws: a low-pass into a high-pass. */
+class TwoPoleFilter final : public Filter
+{
+public:
+    explicit TwoPoleFilter (double sampleRate)
+        : lowPass (Response::lowpass, sampleRate),
+          highPass (Response::highpass, sampleRate)
+    {
+    }
+
+    void reset() noexcept override
+    {
+        lowPass.reset();
+        highPass.reset();
+    }
+
+    void setControls (const SweepControls& controls) noexcept override
+    {
+        lowPass.tune (controls.lowPassHz, controls.lowPassQ);
+        highPass.tune (controls.highPassHz, controls.highPassQ);
+    }
+
+    Frame process (Frame input) noexcept override { return highPass.process (lowPass.process (input)); }
+
+private:
+    TwoPole lowPass, highPass;
+};
+
+/** DJ: a two-pole sweep in which only the band around the cut-off is driven. */
+class DjFilter final : public Filter
+{
+public:
+    explicit DjFilter (double sampleRate) : sweep (sampleRate), bandPass (Response::bandpass, sampleRate) {}
+
+    void reset() noexcept override
+    {
+        sweep.reset();
+        bandPass.reset();
+    }
+
+    void beginSpan (const SweepSettings& settings, const SweepControls&, int) noexcept override
+    {
+        followsLowPass = settings.lowTravel() > 0.0f;
+    }
+
+    void setControls (const SweepControls& controls) noexcept override
+    {
+        sweep.setControls (controls);
+        bandPass.tune (followsLowPass ? controls.lowPassHz : controls.highPassHz, 1.5f);
+        mix = controls.djMix;
+        driven = controls.drive > driveThreshold;
+
+        if (update (driveGain, 6.0f * controls.drive + 1.0f))
+            makeUp = 1.0f / std::tanh (driveGain);
+    }
+
+    Frame process (Frame input) noexcept override
+    {
+        auto output = sweep.process (input);
+        const auto band = bandPass.process (output);
+
+        if (driven)
+            for (std::size_t channel = 0; channel < 2; ++channel)
+                output[channel] += (fastTanh (band[channel] * driveGain) * makeUp - band[channel]) * mix;
+
+        return output;
+    }
+
+private:
+    TwoPoleFilter sweep;
+    TwoPole bandPass;
+    float driveGain = 0.0f, makeUp = 1.0f, mix = 0.0f;
+    bool followsLowPass = false, driven = false;
+};
+} // namespace quenza::sweep
