@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <span>
+#include <utility>
 
 namespace quenza
 {
@@ -24,16 +25,13 @@ public:
     }
 
     /** Two consecutive samples at the doubled rate. */
-    std::array<float, 2> interpolate (float input) noexcept
-    {
-        return { runChain (interpolator, even, input), runChain (interpolator, odd, input) };
-    }
+    std::array<float, 2> interpolate (float input) noexcept { return runChains (interpolator, { input, input }); }
 
     float decimate (float first, float second) noexcept
     {
-        const auto sum = runChain (decimator, even, first) + runChain (decimator, odd, delayedInput);
+        const auto [even, odd] = runChains (decimator, { first, delayedInput });
         delayedInput = second;
-        return 0.5f * sum;
+        return 0.5f * (even + odd);
     }
 
     /** Whole blocks, of which `doubled` is twice as long as the other. */
@@ -41,27 +39,33 @@ public:
     void decimate (const float* doubled, std::span<float> output) noexcept;
 
 private:
-    struct Section
-    {
-        float input = 0.0f, output = 0.0f;
-    };
+    /** A sample of each of the two all-pass chains, which take the even and the odd coefficients. */
+    using Pair = std::array<float, 2>;
 
-    using Sections = std::array<Section, 8>;
-    static constexpr std::size_t even = 0, odd = 1;
+    /** The last samples before, between and after the sections. */
+    static constexpr std::size_t numSections = 4;
+    using History = std::array<Pair, numSections + 1>;
 
-    float runChain (Sections& sections, std::size_t first, float sample) const noexcept
+    Pair runChains (History& history, Pair samples) const noexcept
     {
-        for (auto i = first; i < sections.size(); i += 2)
+        for (std::size_t chain = 0; chain < 2; ++chain)
         {
-            sections[i] = { sample, (sample - sections[i].output) * coefficients[i] + sections[i].input };
-            sample = sections[i].output;
+            auto sample = samples[chain];
+
+            for (std::size_t i = 0; i < numSections; ++i)
+            {
+                const auto previous = std::exchange (history[i][chain], sample);
+                sample = (sample - history[i + 1][chain]) * coefficients[2 * i + chain] + previous;
+            }
+
+            samples[chain] = history[numSections][chain] = sample;
         }
 
-        return sample;
+        return samples;
     }
 
     Coefficients coefficients;
-    Sections interpolator, decimator;
+    History interpolator {}, decimator {};
     float delayedInput = 0.0f;
 };
 } // namespace quenza

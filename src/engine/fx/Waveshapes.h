@@ -80,23 +80,23 @@ inline CurvePoint exponential (double x) noexcept
 /** A quarter turn of a sine, then flat. */
 inline CurvePoint sine (double x) noexcept
 {
-    const auto y = limit (x, -pi / 2.0, pi / 2.0);
+    const auto y = std::min (std::abs (x), pi / 2.0);
     const auto half = sineNearZero (0.5 * y);
-    return { sineNearZero (y), 2.0 * half * half + std::abs (x - y) };
+    return { std::copysign (sineNearZero (y), x), 2.0 * half * half + (std::abs (x) - y) };
 }
 
 inline CurvePoint cubic (double x) noexcept
 {
-    const auto y = limit (x, -1.0, 1.0);
+    const auto y = std::min (std::abs (x), 1.0);
     const auto square = y * y;
-    return { y * polynomial (square, 1.0, -1.0 / 3.0),
-             square * polynomial (square, 0.5, -1.0 / 12.0) + 2.0 / 3.0 * std::abs (x - y) };
+    return { std::copysign (y * polynomial (square, 1.0, -1.0 / 3.0), x),
+             square * polynomial (square, 0.5, -1.0 / 12.0) + 2.0 / 3.0 * (std::abs (x) - y) };
 }
 
 inline CurvePoint clip (double x) noexcept
 {
-    const auto y = limit (x, -1.0, 1.0);
-    return { y, 0.5 * y * y + std::abs (x - y) };
+    const auto y = std::min (std::abs (x), 1.0);
+    return { std::copysign (y, x), 0.5 * y * y + (std::abs (x) - y) };
 }
 
 /** x, less the nearest multiple of 4. */
