@@ -87,6 +87,17 @@ void MotionControls::advance (const MotionSettings& settings, std::size_t numFra
     advancePhases (settings.phase, numFrames);
 }
 
+MotionControls::PreciseChunk MotionControls::triangle (std::size_t side, std::size_t numFrames) const noexcept
+{
+    const auto lead = static_cast<double> (side);
+    PreciseChunk values;
+
+    for (std::size_t i = 0; i < numFrames; ++i)
+        values[i] = 4.0 * std::abs (centredCycles (slow[i] + lead * frames[i].stereoCycles)) - 1.0;
+
+    return values;
+}
+
 void MotionControls::glideTowards (const Values& targets, const MotionSettings& settings) noexcept
 {
     for (const auto value : { &Values::rateHz, &Values::depth, &Values::stereo, &Values::feedback, &Values::spread,

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/Chunk.h"
-#include "engine/DspMath.h"
 #include "engine/fx/FxSettings.h"
 
 namespace quenza
@@ -20,7 +19,7 @@ public:
         float ensembleDry, ensembleWet;
     };
 
-    using Phases = std::array<double, chunkFrames>;
+    using PreciseChunk = std::array<double, chunkFrames>;
 
     void prepare (double newSampleRate) noexcept;
 
@@ -33,11 +32,11 @@ public:
     double getSampleRate() const noexcept { return sampleRate; }
 
     /** The main LFO and the ensemble's faster one, in cycles and not wrapped. */
-    const Phases& slowPhases() const noexcept { return slow; }
-    const Phases& fastPhases() const noexcept { return fast; }
+    const PreciseChunk& slowPhases() const noexcept { return slow; }
+    const PreciseChunk& fastPhases() const noexcept { return fast; }
 
     /** The main LFO as a triangle that rises from -1 at phase 0. */
-    double triangle (std::size_t side, std::size_t i) const noexcept;
+    PreciseChunk triangle (std::size_t side, std::size_t numFrames) const noexcept;
 
 private:
     struct Values
@@ -61,11 +60,6 @@ private:
     double slowPhase = 0.0, fastPhase = 0.0;
 
     std::array<Frame, chunkFrames> frames {};
-    Phases slow {}, fast {};
+    PreciseChunk slow {}, fast {};
 };
-
-inline double MotionControls::triangle (std::size_t side, std::size_t i) const noexcept
-{
-    return 4.0 * std::abs (centredCycles (side == 0 ? slow[i] : slow[i] + frames[i].stereoCycles)) - 1.0;
-}
 } // namespace quenza

@@ -10,6 +10,51 @@ constexpr double longestJetSeconds = 2.0 / 15.0; // an octave below the lowest t
 constexpr double longestEnsembleSeconds = 0.028;
 constexpr double shortestDelayFrames = 2.0; // a cubic read needs one newer sample
 
+bool holdsSilence (const StereoChunk& chunk) noexcept
+{
+    const auto numFrames = static_cast<int> (chunk.numFrames);
+    return isSilent (chunk[0].data(), numFrames) && isSilent (chunk[1].data(), numFrames);
+}
+
+/** Where one side of the flanger reads, for each frame of a chunk. Its loop may be as short as two frames, so it must
+    go frame by frame; this takes all that it can out of that loop. */
+class FlangerSweep
+{
+public:
+    FlangerSweep (const MotionControls& controls, std::size_t side, std::size_t numFrames) noexcept
+    {
+        const auto lfo = controls.triangle (side, numFrames);
+        Chunk fractions;
+
+        for (std::size_t i = 0; i < numFrames; ++i)
+        {
+            const auto longest = controls[i].jetLongestFrames, shortest = controls[i].jetShortestFrames;
+            const auto delay = std::max (longest + (shortest - longest) * 0.5 * (lfo[i] + 1.0), shortestDelayFrames);
+            delays[i] = static_cast<int> (delay);
+            fractions[i] = static_cast<float> (delay - delays[i]);
+        }
+
+        for (std::size_t i = 0; i < numFrames; ++i)
+        {
+            const auto t = fractions[i], u = 1.0f - t;
+            const auto newest = -0.5f * t * u * u, oldest = -0.5f * t * u * t;
+            weights[i] = { oldest, t - 2.0f * oldest + newest, u - 2.0f * newest + oldest, newest };
+        }
+    }
+
+    /** The same as RingBuffer::readCubic. */
+    float read (const RingBuffer& line, std::size_t i) const noexcept
+    {
+        const auto tap = [&] (int k)
+        { return line.read (delays[i] + 2 - k) * weights[i][static_cast<std::size_t> (k)]; };
+        return (tap (0) + tap (1)) + (tap (2) + tap (3));
+    }
+
+private:
+    std::array<int, chunkFrames> delays;
+    std::array<std::array<float, 4>, chunkFrames> weights;
+};
+
 /** The coefficients of a TptOnePole whose cut-off is `ratio` times each frame's frequency. */
 Chunk coefficientsFor (const Chunk& frequenciesHz, float ratio, double sampleRate, std::size_t numFrames) noexcept
 {
@@ -35,11 +80,12 @@ public:
                  std::size_t numFrames) noexcept
     {
         const auto sampleRate = controls.getSampleRate();
+        const auto lfo = controls.triangle (side, numFrames);
         Chunk centresHz {};
 
         for (std::size_t i = 0; i < numFrames; ++i)
         {
-            const auto octaves = static_cast<float> (2.0 * controls[i].depth * controls.triangle (side, i));
+            const auto octaves = static_cast<float> (2.0 * controls[i].depth * lfo[i]);
             centresHz[i] =
                 limit (controls[i].phaserCentreHz * std::exp2 (octaves), 20.0f, static_cast<float> (0.45 * sampleRate));
             isSpread |= controls[i].phaserStageRatio != 1.0f;
@@ -78,10 +124,19 @@ float allPass (float input, float& state, float coefficient) noexcept
     return output;
 }
 
+struct Turn
+{
+    double cosine, sine;
+};
+
+/** 0, 1/3 and 2/3 of a cycle. */
+constexpr std::array voiceTurns { Turn { 1.0, 0.0 }, Turn { -0.5, std::numbers::sqrt3 / 2.0 },
+                                  Turn { -0.5, -std::numbers::sqrt3 / 2.0 } };
+
 /** Both LFOs of one side of the ensemble, summed in milliseconds, as their sine and cosine parts. */
 struct Swing
 {
-    MotionControls::Phases sine, cosine;
+    MotionControls::PreciseChunk sine, cosine;
 };
 
 std::array<Swing, 2> swingsOf (const MotionControls& controls, std::size_t numFrames) noexcept
@@ -127,25 +182,34 @@ void Flanger::reset() noexcept
 
 void Flanger::process (StereoChunk& chunk, const MotionControls& controls) noexcept
 {
+    const std::array sweeps { FlangerSweep (controls, 0, chunk.numFrames),
+                              FlangerSweep (controls, 1, chunk.numFrames) };
+
     for (std::size_t i = 0; i < chunk.numFrames; ++i)
     {
-        const auto& frame = controls[i];
-
         for (std::size_t side = 0; side < 2; ++side)
         {
-            const auto rise = 0.5 * (controls.triangle (side, i) + 1.0);
-            const auto delay = frame.jetLongestFrames + (frame.jetShortestFrames - frame.jetLongestFrames) * rise;
-            const auto delayed = lines[side].readCubic (std::max (delay, shortestDelayFrames));
+            const auto delayed = sweeps[side].read (lines[side], i);
             const auto input = chunk[side][i];
+            const auto fedBack = fastTanh (dcFilters[side].highPass (delayed, dcCoefficient)) * controls[i].feedback;
 
-            lines[side].push (input + fastTanh (dcFilters[side].highPass (delayed, dcCoefficient)) * frame.feedback);
-            chunk[side][i] = input + (delayed - input) * frame.mix;
+            lines[side].push (input + fedBack);
+            chunk[side][i] = input + (delayed - input) * controls[i].mix;
         }
     }
 }
 
+bool Phaser::Loop::hasDiedAway() const noexcept
+{
+    const auto isTiny = [] (float state) { return std::abs (state) < 1.0e-9f; };
+    return isTiny (highPass.state) && isTiny (lowPass.state) && std::ranges::all_of (allPasses, isTiny);
+}
+
 void Phaser::process (StereoChunk& chunk, const MotionControls& controls, std::size_t numStages) noexcept
 {
+    if (std::ranges::all_of (loops, &Loop::hasDiedAway) && holdsSilence (chunk))
+        return reset();
+
     const std::array sweeps { PhaserSweep (controls, 0, numStages, chunk.numFrames),
                               PhaserSweep (controls, 1, numStages, chunk.numFrames) };
 
@@ -186,15 +250,13 @@ void Ensemble::reset() noexcept
 
 void Ensemble::record (const StereoChunk& chunk) noexcept
 {
-    framesUntilSilent -= std::min (framesUntilSilent, chunk.numFrames);
-
     for (std::size_t side = 0; side < 2; ++side)
-    {
         lines[side].push (chunk[side].data(), chunk.numFrames);
 
-        if (! isSilent (chunk[side].data(), static_cast<int> (chunk.numFrames)))
-            framesUntilSilent = longestDelayFrames + chunkFrames;
-    }
+    if (holdsSilence (chunk))
+        framesUntilSilent -= std::min (framesUntilSilent, chunk.numFrames);
+    else
+        framesUntilSilent = longestDelayFrames + chunkFrames;
 }
 
 void Ensemble::process (StereoChunk& chunk, const MotionControls& controls) const noexcept
@@ -202,11 +264,6 @@ void Ensemble::process (StereoChunk& chunk, const MotionControls& controls) cons
     // A ringing slot spends most of its time here, waiting out its silence.
     if (framesUntilSilent == 0)
         return;
-
-    constexpr auto sineOfAThird = std::numbers::sqrt3 / 2.0;
-    constexpr std::array<std::array<double, 2>, 3> voices {
-        { { 1.0, 0.0 }, { -0.5, sineOfAThird }, { -0.5, -sineOfAThird } }
-    };
 
     const auto numFrames = chunk.numFrames;
     const auto framesPerMs = controls.getSampleRate() / 1000.0;
@@ -216,11 +273,11 @@ void Ensemble::process (StereoChunk& chunk, const MotionControls& controls) cons
     {
         Chunk sum {};
 
-        for (const auto& [cosine, sine] : voices)
+        for (const auto& turn : voiceTurns)
         {
-            const auto delayAt = [&, cosine = cosine, sine = sine] (std::size_t i)
+            const auto delayAt = [&] (std::size_t i)
             {
-                const auto swingMs = swings[side].sine[i] * cosine + swings[side].cosine[i] * sine;
+                const auto swingMs = swings[side].sine[i] * turn.cosine + swings[side].cosine[i] * turn.sine;
                 return std::max ((controls[i].ensembleDelayMs + swingMs) * framesPerMs, shortestDelayFrames);
             };
 

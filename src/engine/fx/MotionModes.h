@@ -37,6 +37,8 @@ public:
 private:
     struct Loop
     {
+        bool hasDiedAway() const noexcept;
+
         std::array<float, maxStages> allPasses {};
         TptOnePole<> highPass, lowPass;
         float feedback = 0.0f;
