@@ -56,13 +56,13 @@ bool addPlayingRow (const char* name, double budgetR, const Settings& settings, 
                    });
 }
 
-/** Room's shortest tail falls by 240 dB a second, so it reaches the smallest floats within the fourth second. */
-Work fourthSecondOfTheTails()
+/** Room's shortest tail falls by 240 dB a second, so it passes the smallest floats in the timed second. */
+Work tailsDyingAway()
 {
     auto instrument = std::make_shared<test::Instrument> (allEffects + shortTails, sampleRate, blockSize);
 
     return { .timed = [=, audio = test::silence (test::framesIn (1.0))]() mutable { instrument->play (audio, {}); },
-             .before = [=] { instrument->play (3.0); } };
+             .before = [=] { instrument->play (2.5); } };
 }
 
 [[maybe_unused]] const bool added[] {
@@ -72,7 +72,7 @@ Work fourthSecondOfTheTails()
     addPlayingRow ("All effects, first modes, blocks of 32", 1.5 * 12.0, allEffects, sixteenths(), 32),
     addPlayingRow ("All effects, Air, MS-20, Multi, Ensemble, Hall", 18.0, allEffects + costliestModes, sixteenths()),
     addPlayingRow ("All effects, short tails, sixteenths", 12.0, allEffects + shortTails, sixteenths()),
-    addRow ("All effects, short tails, dying into silence", 12.0, fourthSecondOfTheTails),
+    addRow ("All effects, short tails, dying into silence", 12.0, tailsDyingAway),
 };
 } // namespace
 } // namespace quenza::bench
