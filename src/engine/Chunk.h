@@ -15,14 +15,35 @@ struct StereoChunk
 {
     StereoChunk (std::size_t frames, bool stereo) noexcept : numFrames (frames), numSides (stereo ? 2 : 1) {}
 
+    static StereoChunk silence (std::size_t frames) noexcept
+    {
+        StereoChunk sound (frames, false);
+        sound[0].fill (0.0f);
+        return sound;
+    }
+
     bool isStereo() const noexcept { return numSides == 2; }
     Chunk& operator[] (std::size_t side) noexcept { return sides[side]; }
     const Chunk& operator[] (std::size_t side) const noexcept { return sides[side]; }
 
-    /** Adds left and right to the first two channels, and the mid to a single channel or to any further ones. */
-    void addTo (juce::AudioBuffer<float>& span, std::size_t start) const noexcept
+    /** Mixes a mono signal into each side. */
+    void add (const float* mono, float gain) noexcept
     {
-        constexpr int maxChannels = 8;
+        for (std::size_t side = 0; side < numSides; ++side)
+            for (std::size_t i = 0; i < numFrames; ++i)
+                sides[side][i] += gain * mono[i];
+    }
+
+    void applyGains (const Chunk& gains) noexcept
+    {
+        for (std::size_t side = 0; side < numSides; ++side)
+            for (std::size_t i = 0; i < numFrames; ++i)
+                sides[side][i] *= gains[i];
+    }
+
+    /** Adds left and right to the first two channels, and the mid to a single channel or to any further ones. */
+    void addTo (juce::AudioBuffer<float>& span, std::size_t start, int maxChannels = 8) const noexcept
+    {
         const auto numChannels = std::min (span.getNumChannels(), maxChannels);
 
         for (int channel = 0; channel < numChannels; ++channel)

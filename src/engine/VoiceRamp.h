@@ -13,6 +13,7 @@ public:
     void setTarget (double target) noexcept { value.setTargetValue (static_cast<float> (target)); }
     void jumpTo (double target) noexcept { value.setCurrentAndTargetValue (static_cast<float> (target)); }
     void snap() noexcept { value.setCurrentAndTargetValue (getTarget()); }
+    void skip (std::size_t numFrames) noexcept { value.skip (static_cast<int> (numFrames)); }
 
     float getTarget() const noexcept { return value.getTargetValue(); }
     bool isRamping() const noexcept { return value.isSmoothing(); }
