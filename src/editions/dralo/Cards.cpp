@@ -1,5 +1,5 @@
 #include "editions/EditionContract.h"
-#include "editions/dralo/SynthSettings.h"
+#include "editions/dralo/SnareSnap.h"
 
 namespace quenza::edition
 {
@@ -27,11 +27,9 @@ std::vector<EnvelopeHandle> synthHandles()
 
 LayerAmplitude synthAmplitudeAt (const SynthSettings& settings, float timeMs) noexcept
 {
-    constexpr auto snapDecayMs = 5.0f;
-
     const auto tone = (1.0f - settings.blend) * decayAt (timeMs, settings.toneDecay);
     const auto wires = settings.blend * decayAt (timeMs, settings.noiseDecay);
-    const auto snap = settings.snap * decayAt (timeMs, snapDecayMs);
+    const auto snap = settings.snap * decayAt (timeMs, SnareSnap::decayMs);
     return { tone + wires + snap, std::max (settings.toneDecay, settings.noiseDecay) };
 }
 } // namespace quenza::edition

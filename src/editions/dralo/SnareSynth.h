@@ -1,17 +1,63 @@
 #pragma once
 
-#include "editions/dralo/SynthSettings.h"
-
-#include <juce_audio_basics/juce_audio_basics.h>
+#include "editions/dralo/SnareBody.h"
+#include "editions/dralo/SnareDrive.h"
+#include "editions/dralo/SnareRing.h"
+#include "editions/dralo/SnareSnap.h"
+#include "editions/dralo/SnareWires.h"
 
 namespace quenza
 {
+/** Dralo's layer A.
+
+        body ----------+
+                       blend --+-- envelope --+-- drive -- output gain
+        wires -- ring -+      snap         layer B
+
+    Blend, drive, output, noise colour, layer gain and the envelope act on a sounding hit; the rest waits for the next.
+*/
 class SnareSynth
 {
 public:
-    void prepare (double) {}
-    void applySettings (const SynthSettings&) noexcept {}
-    void trigger (float) noexcept {}
-    void renderBlock (juce::AudioBuffer<float>&, const float*) noexcept {}
+    void prepare (double newSampleRate);
+    void applySettings (const SynthSettings& newSettings) noexcept;
+    void trigger (float velocity) noexcept;
+    void renderBlock (juce::AudioBuffer<float>& span, const float* sampleLayer) noexcept;
+
+private:
+    enum class Stage
+    {
+        idle,
+        strike,
+        ringTail // body and wires have faded, and only the ring still sounds
+    };
+
+    struct Sources
+    {
+        Chunk body {}, wires {}, snap {};
+        std::size_t numFrames = 0;
+    };
+
+    void followSettings() noexcept;
+
+    // These stop short of `maxFrames` where the stage ends.
+    StereoChunk renderHit (std::size_t maxFrames) noexcept;
+    Sources renderStrike (std::size_t maxFrames) noexcept;
+    Sources renderRingTail (std::size_t maxFrames) noexcept;
+
+    SynthSettings settings;
+    double sampleRate = 48000.0;
+
+    SnareBody body;
+    SnareWires wires;
+    SnareRing ring;
+    SnareSnap snap;
+    ConstantPowerRamp blend;
+    SnareDrive drive;
+    VoiceRamp outputGain;
+
+    Stage stage = Stage::idle;
+    std::int64_t elapsedFrames = 0;
+    float velocityGain = 1.0f;
 };
 } // namespace quenza
