@@ -1,17 +1,45 @@
 #pragma once
 
-#include "editions/kelup/SynthSettings.h"
-
-#include <juce_audio_basics/juce_audio_basics.h>
+#include "editions/kelup/ClapDrive.h"
+#include "editions/kelup/ClapHands.h"
+#include "editions/kelup/ClapTone.h"
+#include "engine/VoiceRamp.h"
 
 namespace quenza
 {
+/** Kelup's layer A.
+
+        taps and tail -- noise colour -- tone -- envelope --+-- drive -- output gain
+                                                         layer B
+
+    Decays, tone, colour, drive, output, layer gain and the envelope act on a sounding hit; the rest waits for the next.
+*/
 class ClapSynth
 {
 public:
-    void prepare (double) {}
-    void applySettings (const SynthSettings&) noexcept {}
-    void trigger (float) noexcept {}
-    void renderBlock (juce::AudioBuffer<float>&, const float*) noexcept {}
+    void prepare (double newSampleRate);
+    void applySettings (const SynthSettings& newSettings) noexcept;
+    void trigger (float velocity) noexcept;
+    void renderBlock (juce::AudioBuffer<float>& span, const float* sampleLayer) noexcept;
+
+private:
+    void followSettings() noexcept;
+
+    /** Stops short of `maxFrames` where the hit ends. */
+    StereoChunk renderHit (std::size_t maxFrames) noexcept;
+    void applyColour (StereoChunk& sound) noexcept;
+    void applyEnvelope (StereoChunk& sound) noexcept;
+
+    SynthSettings settings;
+    double sampleRate = 48000.0;
+
+    ClapHands hands;
+    std::array<NoiseColourGenerator, 2> colours;
+    ClapTone tone;
+    ClapDrive drive;
+    VoiceRamp outputGain;
+
+    std::int64_t elapsedFrames = 0;
+    bool stereo = false;
 };
 } // namespace quenza

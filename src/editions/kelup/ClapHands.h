@@ -1,0 +1,42 @@
+#pragma once
+
+#include "editions/kelup/NoiseBurst.h"
+#include "editions/kelup/SynthSettings.h"
+
+namespace quenza
+{
+/** The source of a clap: a few taps, loosely timed and spread from left to right, and a tail after the last. */
+class ClapHands
+{
+public:
+    /** Also starts the sequence of humanized hits afresh. */
+    void prepare (double newSampleRate) noexcept;
+
+    /** Acts on a sounding hit. */
+    void setDecays (float tapMs, float tailMs) noexcept;
+
+    void trigger (const SynthSettings& settings, float velocity) noexcept;
+    bool isPlaying() const noexcept;
+
+    /** Stops short of `maxFrames` where the hit ends. */
+    StereoChunk render (std::size_t maxFrames, bool stereo) noexcept;
+
+private:
+    static constexpr int maxTaps = 6;
+
+    std::span<NoiseBurst> activeTaps() noexcept { return std::span (taps).first (numTaps); }
+
+    void timeTaps (double spreadMs, double humanize, Xorshift& random) noexcept;
+    void levelTaps (double gain, double accent, double humanize, Xorshift& random) noexcept;
+    void panTaps (double width) noexcept;
+    void cueTail (float level, double accent) noexcept;
+    void seedNoise (std::uint32_t hitWord) noexcept;
+
+    double sampleRate = 48000.0;
+    std::array<NoiseBurst, maxTaps> taps;
+    std::size_t numTaps = 0;
+    NoiseBurst tail { .isOver = true };
+    float tapDecay = 0.0f, tailDecay = 0.0f;
+    Xorshift hitWords { 0x1badb002 };
+};
+} // namespace quenza

@@ -1,0 +1,112 @@
+#include "editions/kelup/ClapSynth.h"
+
+namespace quenza
+{
+namespace
+{
+constexpr float sampleLayerLevel = 0.5f;
+} // namespace
+
+void ClapSynth::prepare (double newSampleRate)
+{
+    sampleRate = validSampleRate (newSampleRate);
+    hands.prepare (sampleRate);
+    tone.prepare (sampleRate);
+
+    for (auto& colour : colours)
+        colour.prepare (sampleRate, 1800.0, 1.2);
+
+    followSettings();
+    outputGain.prepare (sampleRate);
+}
+
+void ClapSynth::applySettings (const SynthSettings& newSettings) noexcept
+{
+    if (std::exchange (settings, newSettings) != newSettings)
+        followSettings();
+}
+
+void ClapSynth::followSettings() noexcept
+{
+    for (auto& colour : colours)
+        colour.setColour (settings.noiseType);
+
+    hands.setDecays (settings.tapDecay, settings.tailDecay);
+    tone.tune (settings);
+    drive.setAmount (settings.drive);
+    outputGain.setTarget (juce::Decibels::decibelsToGain (limit<double> (settings.output, -24.0, 12.0)));
+}
+
+void ClapSynth::trigger (float velocity) noexcept
+{
+    // Over a sounding hit the filter and the gain run on, and so does a second side that still rings.
+    if (! hands.isPlaying())
+    {
+        stereo = false;
+        tone.reset();
+        outputGain.snap();
+    }
+
+    for (auto& colour : colours)
+        colour.reset();
+
+    hands.trigger (settings, velocity);
+    tone.trigger (settings);
+    stereo = stereo || settings.handWidth > 0.0f;
+    elapsedFrames = 0;
+}
+
+void ClapSynth::renderBlock (juce::AudioBuffer<float>& span, const float* sampleLayer) noexcept
+{
+    const auto numFrames = static_cast<std::size_t> (span.getNumChannels() > 0 ? span.getNumSamples() : 0);
+    std::size_t start = 0;
+
+    while (start < numFrames && (hands.isPlaying() || sampleLayer != nullptr))
+    {
+        const auto maxFrames = std::min (chunkFrames, numFrames - start);
+        auto sound = hands.isPlaying() ? renderHit (maxFrames) : StereoChunk::silence (maxFrames);
+
+        if (sampleLayer != nullptr)
+            sound.add (sampleLayer + start, sampleLayerLevel);
+
+        drive.process (sound);
+        sound.applyGains (outputGain.next (sound.numFrames));
+        sound.addTo (span, start, span.getNumChannels());
+        start += sound.numFrames;
+    }
+
+    outputGain.skip (numFrames - start);
+}
+
+StereoChunk ClapSynth::renderHit (std::size_t maxFrames) noexcept
+{
+    auto sound = hands.render (maxFrames, stereo);
+    applyColour (sound);
+    tone.process (sound);
+    applyEnvelope (sound);
+    return sound;
+}
+
+void ClapSynth::applyColour (StereoChunk& sound) noexcept
+{
+    if (settings.noiseType == NoiseColour::white)
+        return;
+
+    for (std::size_t i = 0; i < sound.numFrames; ++i)
+        for (std::size_t side = 0; side < sound.numSides; ++side)
+            sound[side][i] = colours[side].process (sound[side][i]);
+}
+
+void ClapSynth::applyEnvelope (StereoChunk& sound) noexcept
+{
+    Chunk envelope;
+    const auto gains = std::span (envelope).first (sound.numFrames);
+    settings.envelope.fill (gains, elapsedFrames, sampleRate);
+    elapsedFrames += std::ssize (gains);
+
+    for (auto& gain : gains)
+        gain *= settings.layerGain;
+
+    sound.applyGains (envelope);
+}
+} // namespace quenza
