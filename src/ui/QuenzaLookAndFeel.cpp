@@ -237,6 +237,7 @@ juce::Rectangle<int> QuenzaLookAndFeel::getTooltipBounds (const juce::String& te
 
 void QuenzaLookAndFeel::drawTooltip (juce::Graphics& g, const juce::String& text, int width, int height)
 {
+    g.fillAll (Palette::surface); // JUCE's tooltip window is opaque, and would show white round the corners
     g.setColour (findColour (juce::TooltipWindow::backgroundColourId));
     g.fillRoundedRectangle (areaOf (width, height), fieldCornerRadius);
     drawRoundedOutline (g, areaOf (width, height), fieldCornerRadius,
@@ -244,6 +245,6 @@ void QuenzaLookAndFeel::drawTooltip (juce::Graphics& g, const juce::String& text
 
     g.setFont (fontFor (TypeRoles::body, 12.0f));
     g.setColour (Palette::textBright);
-    g.drawFittedText (text, juce::Rectangle (width, height).reduced (10, 4), juce::Justification::centredLeft, 3);
+    g.drawFittedText (text, juce::Rectangle (width, height).reduced (10, 4), juce::Justification::centredLeft, 3, 1.0f);
 }
 } // namespace quenza
