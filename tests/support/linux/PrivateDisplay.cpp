@@ -25,7 +25,7 @@ struct PrivateDisplay final : testing::Environment
         static const Process windowManager ({ "openbox", "--sm-disable" });
         ASSERT_TRUE (waitUntil (
             [] {
-                return ! outputOf ({ "xdotool", "get_num_desktops" }).empty();
+                return Process ({ "xdotool", "get_num_desktops" }).exitCode() == 0;
             }))
             << "openbox did not start; scripts/setup installs it";
     }
