@@ -1,24 +1,9 @@
-#include "Edition.h"
-#include "editions/ParameterLayout.h"
-#include "parameters/ParameterAccess.h"
+#include "editions/EditionTest.h"
 #include "parameters/SettingsReaders.h"
-
-#include <gmock/gmock.h>
 
 namespace quenza::test
 {
-namespace
-{
-struct ParameterLayoutTest : testing::Test
-{
-    void set (const char* id, float value) { setPlainValue (*tree.getParameter (id), value); }
-    SynthSettings synth() const { return edition::readSynthSettings (values, 0.0f); }
-
-    juce::AudioProcessorGraph owner; // any processor will do
-    juce::AudioProcessorValueTreeState tree { owner, nullptr, "PARAMETERS", createParameterLayout() };
-    ParameterValues values { tree };
-};
-} // namespace
+using ParameterLayoutTest = EditionTest;
 
 TEST_F (ParameterLayoutTest, DefaultsAreThoseOfTheVoice)
 {

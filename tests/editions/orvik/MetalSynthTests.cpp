@@ -1,4 +1,4 @@
-#include "MetalHits.h"
+#include "editions/VoiceHits.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +55,7 @@ TEST (MetalSynth, KeepsItsSound)
           Patch { { &S::drive, 1 }, { &S::noiseColor, 0.1f } }.with (NoiseColour::pink),
           { 0.035728f, -0.042858f, -0.000002f } },
         { "wide pair",
-          Patch { { &S::stereoWidth, 0.6f }, { &S::xmod, 0.4f } }.with (MetalBank::pair),
+          Patch { { &S::stereoWidth, 0.6f }, { &S::xmod, 0.4f } }.with (&SynthSettings::metalBank, MetalBank::pair),
           { -0.008431f, -0.107236f, -0.011524f } },
         { "high and tight",
           { { &S::pitch, 48 }, { &S::tune, 12 }, { &S::metallicSpread, 0.1f } },
@@ -92,7 +92,7 @@ TEST (MetalSynth, OscillatorsFollowTunePitchAndSpread)
 
 TEST (MetalSynth, PairKeepsTheTopTwoOscillatorsAndCrossModAddsTheirSum)
 {
-    const auto pairPatch = cleanMetal.with (MetalBank::pair);
+    const auto pairPatch = cleanMetal.with (&SynthSettings::metalBank, MetalBank::pair);
     const auto six = playHit (cleanMetal);
     const auto pair = playHit (pairPatch);
     const auto modulated = playHit (pairPatch.with ({ { &S::xmod, 1 } }));
@@ -137,7 +137,7 @@ TEST (MetalSynth, SoftestHitIs24DbDownAnOctaveDarkerAndCleaner)
 
 TEST (MetalSynth, WidthOpensTheImageAtASteadyLevel)
 {
-    for (const auto& patch : { cleanMetal, cleanNoise, cleanMetal.with (MetalBank::pair) })
+    for (const auto& patch : { cleanMetal, cleanNoise, cleanMetal.with (&SynthSettings::metalBank, MetalBank::pair) })
     {
         const auto mono = playHit (patch);
         EXPECT_TRUE (std::ranges::equal (channel (mono, 0), channel (mono, 1)));
@@ -206,7 +206,7 @@ TEST (MetalSynth, LevelHoldsAcrossTheTimbreControls)
 
     const auto reference = levelDb (playHit (cleanNoise));
 
-    for (const auto& patch : { cleanMetal, cleanNoise, cleanMetal.with (MetalBank::pair),
+    for (const auto& patch : { cleanMetal, cleanNoise, cleanMetal.with (&SynthSettings::metalBank, MetalBank::pair),
                                cleanNoise.with ({ { &S::filterTrack, 1 }, { &S::tune, -12 } }) })
         for (const auto& [name, field, low, high] : controls)
             for (const auto value : { low, high })
@@ -221,7 +221,7 @@ TEST (MetalSynth, AHitDoesNotDependOnEarlierSettings)
     const Patch changes[] {
         start.with ({ { &S::pitch, 7 } }),
         start.with ({ { &S::metallicSpread, 0.2f } }),
-        start.with (MetalBank::pair),
+        start.with (&SynthSettings::metalBank, MetalBank::pair),
         start.with ({ { &S::xmod, 0 } }),
         start.with ({ { &S::xmod, 1 } }),
         start.with ({ { &S::tone, 0.9f } }),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editions/orvik/MetalSynth.h"
+#include "Edition.h"
 #include "support/Signals.h"
 
 namespace quenza::test
@@ -27,10 +27,12 @@ struct Patch : SynthSettings
         return changed;
     }
 
-    Patch with (MetalBank bank) const
+    /** For a count or a choice. */
+    template <typename Field>
+    Patch with (Field SynthSettings::*field, Field value) const
     {
         auto changed = *this;
-        changed.metalBank = bank;
+        changed.*field = value;
         return changed;
     }
 
@@ -42,7 +44,7 @@ struct Patch : SynthSettings
     }
 };
 
-inline Audio carryOn (MetalSynth& synth, const SynthSettings& settings, double seconds)
+inline Audio carryOn (edition::Synth& synth, const SynthSettings& settings, double seconds)
 {
     auto audio = silence (framesIn (seconds));
     synth.applySettings (settings);
@@ -50,7 +52,7 @@ inline Audio carryOn (MetalSynth& synth, const SynthSettings& settings, double s
     return audio;
 }
 
-inline Audio playHit (MetalSynth& synth, const SynthSettings& settings, double seconds, float velocity = 1.0f)
+inline Audio playHit (edition::Synth& synth, const SynthSettings& settings, double seconds, float velocity = 1.0f)
 {
     synth.applySettings (settings);
     synth.trigger (velocity);
@@ -60,8 +62,15 @@ inline Audio playHit (MetalSynth& synth, const SynthSettings& settings, double s
 /** The first hit of a new voice. */
 inline Audio playHit (const SynthSettings& settings, double seconds = 0.25, float velocity = 1.0f)
 {
-    MetalSynth synth;
+    edition::Synth synth;
     synth.prepare (testRate);
     return playHit (synth, settings, seconds, velocity);
+}
+
+/** Four samples from the start to the tail of a first hit, alternately left and right. */
+inline std::array<float, 4> fingerprint (const SynthSettings& settings)
+{
+    const auto audio = playHit (settings);
+    return { audio.getSample (0, 40), audio.getSample (1, 400), audio.getSample (0, 1000), audio.getSample (1, 2500) };
 }
 } // namespace quenza::test
