@@ -36,7 +36,7 @@ double longestGapSeconds (const QuenzaAudioProcessor& processor)
     fx.tempo = processor.getHostTempo();
 
     const auto echoMs = fx.relayOn ? RelayStage::longestDelayMs (RelayStage::settingsFrom (fx)) : 0.0;
-    const auto preDelayMs = fx.spaceOn ? SpaceStage::settingsFrom (fx).preDelayMs : 0.0;
+    const auto preDelayMs = fx.spaceOn ? SpaceStage::totalPreDelayMs (SpaceStage::settingsFrom (fx)) : 0.0;
     return (echoMs + preDelayMs) / 1000.0;
 }
 

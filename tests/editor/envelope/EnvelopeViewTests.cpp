@@ -1,0 +1,171 @@
+#include "editor/envelope/EnvelopeView.h"
+#include "editor/envelope/HandleLabels.h"
+#include "editor/envelope/NoteName.h"
+#include "support/AudioFiles.h"
+#include "support/GestureLog.h"
+#include "support/Instrument.h"
+#include "support/TestWindow.h"
+
+#include <gtest/gtest.h>
+
+namespace quenza::test
+{
+namespace
+{
+struct ShownView : Instrument
+{
+    explicit ShownView (Layer layer, const std::vector<Setting>& settings = {})
+        : Instrument (settings),
+          view (processor, layer, &shared)
+    {
+        view.setSize (590, 300);
+        window.addAndMakeVisible (view);
+        view.refresh();
+    }
+
+    const EnvelopeHandle& handle (std::size_t index) const { return view.getModel().handles[index]; }
+    Spot spotOf (std::size_t index) const { return { view, view.getPlot().positionOf (handle (index)).roundToInt() }; }
+    float msPerPixel() const { return view.getPlot().spanMs / view.getPlot().area.getWidth(); }
+
+    PreviewCache shared { processor.parameters, Layer::both };
+    EnvelopeView view;
+    TestWindow window { 590, 300 };
+};
+
+// Layer B's handles.
+constexpr std::size_t attack = 0, decay = 1, length = 2;
+} // namespace
+
+TEST (EnvelopeView, EachLayerAHandleScalesItsDecayInOneGesture)
+{
+    for (std::size_t index = 0; index < edition::synthHandles().size(); ++index)
+    {
+        ShownView shown (Layer::synth);
+        const auto before = shown.handle (index);
+        const auto value = shown.get (before.timeId);
+        const auto growth = 1.0f + 40.0f * shown.msPerPixel() / before.timeMs;
+        GestureLog log (shown.parameter (before.timeId));
+
+        shown.window.drag (shown.spotOf (index), 40, 0);
+        EXPECT_NEAR (shown.get (before.timeId), value * growth, 0.2f);
+        EXPECT_EQ (log.take(), "(v)");
+
+        shown.window.doubleClick (shown.spotOf (index));
+        EXPECT_NEAR (shown.get (before.timeId), value, 0.01f);
+    }
+}
+
+TEST (EnvelopeView, TheLayerACurveAndItsHandlesFollowTheVoice)
+{
+    ShownView shown (Layer::synth);
+    const auto& model = shown.view.getModel();
+
+    const std::map<juce::String, LayerAmplitude> starts { { "Orvik", { 1.0f, 80.0f } },
+                                                          { "Dralo", { 1.5f, 180.0f } },
+                                                          { "Kelup", { 1.0f, 216.0f } } };
+    const auto expected = starts.at (edition::constants.productName);
+    EXPECT_NEAR (model.layerAmplitudeAt (0.0f).amplitude, expected.amplitude, 1.0e-4f);
+    EXPECT_NEAR (model.layerAmplitudeAt (0.0f).lengthMs, expected.lengthMs, 0.01f);
+
+    if (const auto& first = shown.handle (0); first.levelId == nullptr)
+        EXPECT_NEAR (model.layerAmplitudeAt (first.timeMs).amplitude, 0.32f, 0.005f);
+    else
+        EXPECT_NEAR (decayAt (first.timeMs, shown.get (first.timeId)), 0.32f, 0.005f);
+
+    shown.set ("synAttack", 50);
+    shown.view.refresh();
+    EXPECT_EQ (model.getCurve().front().value, 0.0f);
+}
+
+TEST (EnvelopeView, LayerBHandlesEditTheSampleEnvelope)
+{
+    ShownView shown (Layer::sample, { { "smpAttack", 20 } });
+    const auto step = shown.msPerPixel();
+    EXPECT_NEAR (shown.handle (length).timeMs, 20.0f + 150.0f + 150.0f, 0.01f) << "without a sample";
+
+    GestureLog sustainLog (shown.parameter ("smpSustain"));
+    shown.window.drag (shown.spotOf (decay), -30, -400);
+    EXPECT_NEAR (shown.get ("smpDecay"), 150.0f - 30.0f * step, 0.2f);
+    EXPECT_EQ (shown.get ("smpSustain"), 100.0f);
+    EXPECT_EQ (sustainLog.take(), "(v)");
+
+    const auto fineStep = 0.2f * shown.msPerPixel();
+    shown.window.drag (shown.spotOf (attack), 50, 0, juce::ModifierKeys::ctrlModifier);
+    EXPECT_NEAR (shown.get ("smpAttack"), 20.0f + 50.0f * fineStep, 0.05f);
+
+    const auto lengthMs = shown.handle (length).timeMs - 60.0f * shown.msPerPixel();
+    shown.window.drag (shown.spotOf (length), -60, 0);
+    EXPECT_NEAR (shown.get ("smpLength"), lengthMs, 0.2f);
+
+    const auto before = shown.parameter ("smpDecay").getValue();
+    shown.window.scroll (shown.spotOf (decay), 1.0f);
+    shown.window.scroll ({ shown.view, { 5, 295 } }, 1.0f);
+    EXPECT_NEAR (shown.parameter ("smpDecay").getValue(), before + 0.02f, 0.001f);
+}
+
+TEST (EnvelopeView, TheSpanFitsANewSampleAtOnce)
+{
+    ShownView shown (Layer::sample, { { "smpDecay", 20 }, { "smpTune", 12 } });
+
+    for (const auto seconds : { 4.0, 0.2 })
+    {
+        shown.processor.samples.applyLoadedSample (makeSample (noise (0.5f, framesIn (seconds))));
+        shown.view.refresh();
+
+        const auto releaseStartMs = seconds * 500.0 - 30.0;
+        EXPECT_NEAR (shown.handle (length).timeMs, releaseStartMs, 0.1);
+        EXPECT_GT (shown.view.getModel().getSpanMs(), releaseStartMs);
+        EXPECT_LT (shown.view.getModel().getSpanMs(), 1.3 * releaseStartMs);
+    }
+}
+
+TEST (EnvelopeView, RepaintsWhileThePlayheadRunsAndThenRests)
+{
+    ShownView shown (Layer::sample);
+    shown.window.takeRepaints();
+    shown.play (0.01);
+
+    auto ticks = 0;
+
+    for (; ticks < 100; ++ticks)
+    {
+        shown.view.refresh();
+
+        if (shown.window.takeRepaints().isEmpty())
+            break;
+    }
+
+    EXPECT_EQ (ticks, 2 + static_cast<int> (1.08f * shown.view.getModel().getSpanMs() / 33.333f));
+}
+
+TEST (EnvelopeView, LabelsKeepClearOfEachOtherOfTheHandlesAndOfTheCurve)
+{
+    const EnvelopePlot plot { { 16.0f, 40.0f, 500.0f, 200.0f }, 100.0f };
+
+    for (const auto timeMs : { 0.0f, 50.0f, 100.0f })
+    {
+        const std::vector<EnvelopeHandle> handles (2, { .timeMs = timeMs, .level = 0.3f });
+        LabelPlacer placer (plot, handles, [] (float) { return 0.3f; });
+        const auto first = placer.place (handles[0], 120.0f);
+        const auto second = placer.place (handles[1], 120.0f);
+
+        EXPECT_LT (first.getBottom(), plot.yAt (0.3f));
+        EXPECT_FALSE (first.intersects (second));
+        EXPECT_FALSE (second.contains (plot.positionOf (handles[0])));
+        EXPECT_TRUE (plot.area.contains (first.getUnion (second)));
+    }
+}
+
+TEST (NoteName, NamesTheNearestNoteAndTheCents)
+{
+    const std::pair<double, const char*> cases[] { { 440.0, "A4" },
+                                                   { 466.16, "A#4" },
+                                                   { 445.0, "A4 +20 ct" },
+                                                   { 180.0, "F#3 \xe2\x88\x92"
+                                                            "47 ct" },
+                                                   { 0.0, "" } };
+
+    for (const auto& [hz, name] : cases)
+        EXPECT_EQ (noteNameForFrequency (hz).toStdString(), name);
+}
+} // namespace quenza::test
