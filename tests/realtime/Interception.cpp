@@ -104,6 +104,8 @@ Offences intercept (const std::function<void()>& work)
     std::thread (
         [&]
         {
+            // A thread's first allocation maps its arena, which the trap would not let it do.
+            __libc_free (__libc_malloc (1));
             isTrapping = trapSystemCallsOfThisThread();
             watched = &offences;
             work();
