@@ -57,9 +57,6 @@ endfunction()
 function(quenza_add_content edition catalogue)
     set(folder "${PROJECT_SOURCE_DIR}/resources/${edition}")
     file(GLOB samples CONFIGURE_DEPENDS "${folder}/samples/*.wav")
-    if(NOT samples)
-        set(samples "${folder}/${catalogue}") # JUCE cannot embed nothing
-    endif()
 
     quenza_embed(${edition}_samples BinaryData ${samples})
     quenza_embed(${edition}_catalogue CatalogueData "${folder}/${catalogue}")
