@@ -66,6 +66,8 @@ std::array<Slice, 3> slicesOf (int length, int stretch)
 
 void drawStretched (juce::Graphics& g, const juce::Image& image, juce::Point<int> origin, juce::Point<int> stretch)
 {
+    g.setImageResamplingQuality (juce::Graphics::lowResamplingQuality); // a blur needs no more smoothing
+
     for (const auto& row : slicesOf (image.getHeight(), stretch.y))
     {
         for (const auto& column : slicesOf (image.getWidth(), stretch.x))

@@ -58,6 +58,12 @@ TEST_F (Controls, GuardModeSelectsTheClickedSegment)
     EXPECT_EQ (host.take(), "(v)");
 }
 
+TEST_F (Controls, OnlyTheGuardsOwnModeExplainsClipAndLimit)
+{
+    EXPECT_TRUE (add<GuardMode> (ControlSpec { "outClipMode" }, accent).getTooltip().startsWith ("Clip shaves"));
+    EXPECT_TRUE (add<GuardMode> (ControlSpec { "fxPressMode" }, accent).getTooltip().isEmpty());
+}
+
 TEST_F (Controls, ChoicesOfferTheirItemsInAThemedMenu)
 {
     for (auto* control : std::initializer_list<Control*> { &add<FxChoice> (ControlSpec { "fxSpaceType", "Type" }),
