@@ -42,13 +42,17 @@ class TestWindow::Peer final : public juce::ComponentPeer
 public:
     Peer (TestWindow& owner, int flags) : ComponentPeer (owner, flags), window (owner)
     {
-        cursorWindow.setSize (1, 1);
-        cursorWindow.addToDesktop (windowIsTemporary);
+        realWindow.setSize (1, 1);
+        realWindow.setVisible (true);
+        realWindow.addToDesktop (0);
+
+        if (! waitUntil ([this] { return takeForeground(); }))
+            throw std::runtime_error ("The test's window does not get the focus");
     }
 
     void refreshDisplay() { callVBlankListeners (juce::Time::getMillisecondCounterHiRes() / 1000.0); }
 
-    void* getNativeHandle() const override { return cursorWindow.getWindowHandle(); }
+    void* getNativeHandle() const override { return realWindow.getWindowHandle(); }
     void repaint (const juce::Rectangle<int>& area) override { window.repaints.add (area); }
 
     void setBounds (const juce::Rectangle<int>& newBounds, bool) override { bounds = newBounds; }
@@ -82,9 +86,18 @@ public:
     void textInputRequired (juce::Point<int>, juce::TextInputTarget&) override {}
 
 private:
+    bool takeForeground()
+    {
+        realWindow.getPeer()->grabFocus();
+        deliverMessages();
+        return realWindow.getPeer()->isFocused() && juce::Process::isForegroundProcess();
+    }
+
     TestWindow& window;
     juce::Rectangle<int> bounds;
-    juce::Component cursorWindow; // hidden; JUCE needs a real window to set mouse cursors on
+
+    // JUCE needs a real window to set cursors on, and closes the menus of a program that is not in the foreground.
+    juce::Component realWindow;
 };
 
 TestWindow::TestWindow (int width, int height)
@@ -92,6 +105,7 @@ TestWindow::TestWindow (int width, int height)
     setSize (width, height);
     setVisible (true);
     addToDesktop (0);
+    moveAway(); // from wherever an earlier test left the mouse
 }
 
 TestWindow::TestWindow (juce::Component& content) : TestWindow (content.getWidth(), content.getHeight())

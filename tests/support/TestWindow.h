@@ -17,9 +17,9 @@ struct Spot
 /** Holds components as a host's window would, and plays the user.
 
     Events enter where the system's do, so hit-testing, listeners, double-clicks, modality and keyboard focus are
-    JUCE's own. The window is never on the screen, so tests that run side by side do not disturb each other. It needs a
-    display all the same. `Component::isMouseOver` asks for the real pointer and stays false here;
-    `isMouseOverOrDragging` and the enter and exit callbacks work.
+    JUCE's own. The window itself is never on the screen, but it needs a display.
+    `Component::isMouseOver` asks for the real pointer and stays false here; `isMouseOverOrDragging` and the enter and
+    exit callbacks work.
 */
 class TestWindow final : public juce::Component
 {
@@ -90,7 +90,7 @@ Type* findDescendant (const juce::Component& root, const juce::String& id = {})
     return nullptr;
 }
 
-/** The popup menu that is open, or null. It closes itself if the message loop runs for long, having no real focus. */
+/** The popup menu that is open, or null. */
 juce::Component* openMenu();
 
 /** The texts of the open menu's items. */
