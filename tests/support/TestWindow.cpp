@@ -1,3 +1,5 @@
+#define JUCE_GUI_BASICS_INCLUDE_XHEADERS 1
+
 #include "support/TestWindow.h"
 
 #include "support/MessageLoop.h"
@@ -11,6 +13,16 @@ juce::int64 advanceEventTime (int milliseconds)
 {
     static auto time = juce::Time::currentTimeMillis();
     return time += milliseconds;
+}
+
+/** JUCE may ask about a frame that the window manager has just destroyed. A JUCE application ignores that error; left
+    to itself, Xlib ends the program.
+*/
+void ignoreDisplayErrors()
+{
+#if JUCE_LINUX
+    juce::X11Symbols::getInstance()->xSetErrorHandler ([] (::Display*, ::XErrorEvent*) { return 0; });
+#endif
 }
 
 void collectMenuItems (const juce::Component& parent, std::vector<juce::AccessibilityHandler*>& items)
@@ -102,6 +114,7 @@ private:
 
 TestWindow::TestWindow (int width, int height)
 {
+    ignoreDisplayErrors();
     setSize (width, height);
     setVisible (true);
     addToDesktop (0);
