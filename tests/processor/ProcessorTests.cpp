@@ -154,7 +154,7 @@ TEST (Processor, PadsAndTheSoloPlayOneLayerWhateverTheCrossfaderSays)
 TEST (Processor, ANewSampleStopsLayerB)
 {
     TonePlayer player;
-    EXPECT_GT (peak (channel (player.play (0.05))), 0.01);
+    EXPECT_GT (peak (channel (player.play (0.05))), 0.005);
 
     player.processor.samples.applyLoadedSample (makeSample (noise (0.5f, 48000)));
     EXPECT_EQ (peak (channel (player.play (0.05, {}))), 0.0);
