@@ -62,6 +62,11 @@ juce::Rectangle<int> PresetBar::getZoneBounds (Zone zone) const
     return zone != Zone::none ? zoneBounds[indexOf (zone)] : juce::Rectangle<int>();
 }
 
+juce::PopupMenu::Options PresetBar::menuAt (Zone zone) const
+{
+    return juce::PopupMenu::Options().withTargetScreenArea (localAreaToGlobal (getZoneBounds (zone)));
+}
+
 PresetBar::Zone PresetBar::zoneAt (juce::Point<int> point) const
 {
     for (const auto& spec : zoneSpecs)

@@ -49,6 +49,9 @@ public:
     /** The place that the bar leaves free for the editor's piano button. */
     juce::Rectangle<int> getPianoBounds() const { return getZoneBounds (Zone::piano); }
 
+    /** The options that open a menu at a button. */
+    juce::PopupMenu::Options menuAt (Zone) const;
+
     /** The button under the point. */
     Zone zoneAt (juce::Point<int>) const;
 

@@ -1,11 +1,23 @@
 #include "editor/presets/PresetControls.h"
 
+#include "editor/presets/UndoRedo.h"
+
 namespace quenza
 {
-PresetControls::PresetControls (QuenzaAudioProcessor& owner, juce::Component&) : processor (owner)
+PresetControls::PresetControls (QuenzaAudioProcessor& owner, juce::Component& editor)
+    : processor (owner),
+      saveMenu (owner, editor, bar),
+      diceMenu (owner, bar),
+      browser (owner, editor)
 {
-    bar.onPrevious = [this] { stepPreset (-1); };
-    bar.onNext = [this] { stepPreset (1); };
+    bar.onPrevious = refreshingAfter ([this] { stepPreset (-1); });
+    bar.onNext = refreshingAfter ([this] { stepPreset (1); });
+    bar.onDice = refreshingAfter ([this] { diceMenu.rollDice(); });
+    bar.onUndo = refreshingAfter ([this] { undoEdit (processor.parameters); });
+    bar.onRedo = refreshingAfter ([this] { redoEdit (processor.parameters); });
+    bar.onBrowse = [this] { browser.togglePresetBrowser(); };
+    bar.onSave = [this] { saveMenu.show(); };
+    bar.onDiceOptions = [this] { diceMenu.show(); };
     bar.onSolo = [this] (Layer layer) { toggleSolo (layer); };
 
     refreshPresetBar();
@@ -28,7 +40,6 @@ void PresetControls::editorResized() {}
 void PresetControls::stepPreset (int delta)
 {
     processor.applyPresetSample (processor.presetStore.stepPreset (delta));
-    refreshPresetBar();
 }
 
 void PresetControls::toggleSolo (Layer layer)

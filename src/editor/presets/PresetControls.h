@@ -1,7 +1,8 @@
 #pragma once
 
-#include "editor/presets/PresetBar.h"
-#include "processor/QuenzaAudioProcessor.h"
+#include "editor/presets/BrowserLauncher.h"
+#include "editor/presets/DiceMenu.h"
+#include "editor/presets/SaveMenu.h"
 
 namespace quenza
 {
@@ -23,11 +24,17 @@ public:
     void editorResized();
 
 private:
+    /** The bar is refreshed straight after the action, since a quick second click acts on what it shows. */
+    std::function<void()> refreshingAfter (std::function<void()> action);
+
     void stepPreset (int delta);
     void toggleSolo (Layer);
 
     QuenzaAudioProcessor& processor;
     PresetBar bar;
+    SaveMenu saveMenu;
+    DiceMenu diceMenu;
+    BrowserLauncher browser;
 
     JUCE_DECLARE_NON_COPYABLE (PresetControls)
 };

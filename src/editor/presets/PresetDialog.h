@@ -1,0 +1,26 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace quenza
+{
+/** A modal box inside the editor. A window of its own would get no keys in many hosts, and could fall behind them. */
+class PresetDialog final : public juce::AlertWindow
+{
+public:
+    PresetDialog (juce::Component& editor, const juce::String& title, const juce::String& message);
+
+    /** Shows the dialog with a field, "Save" and "Cancel". `onClosed` gets the text, or no value on "Cancel". It comes
+        as a message of its own, so it may delete the dialog, and it never comes once the dialog is gone.
+    */
+    void askForName (const juce::String& suggestion, std::function<void (std::optional<juce::String>)> onClosed);
+
+    /** Shows the dialog with "OK" alone. `onClosed` comes in the same way. */
+    void inform (std::function<void()> onClosed);
+
+    void centreInEditor();
+
+private:
+    void runModal (std::function<void (int)> onResult);
+};
+} // namespace quenza
