@@ -37,6 +37,15 @@ void PresetControls::refreshPresetBar()
 
 void PresetControls::editorResized() {}
 
+std::function<void()> PresetControls::refreshingAfter (std::function<void()> action)
+{
+    return [this, act = std::move (action)]
+    {
+        act();
+        refreshPresetBar();
+    };
+}
+
 void PresetControls::stepPreset (int delta)
 {
     processor.applyPresetSample (processor.presetStore.stepPreset (delta));
