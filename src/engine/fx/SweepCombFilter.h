@@ -11,8 +11,12 @@ namespace quenza::sweep
 class CombFilter final : public Filter
 {
 public:
-    explicit CombFilter (double rate) : sampleRate (rate), dcCoefficient (OnePole<>::coefficientForCutoff (150.0, rate))
+    void prepare (double newSampleRate) override
     {
+        sampleRate = newSampleRate;
+        dcCoefficient = OnePole<>::coefficientForCutoff (150.0, sampleRate);
+        frequencyHz = 0.0f;
+
         for (auto& channel : channels)
             for (auto* line : { &channel.inputs, &channel.outputs })
                 line->prepare (12 + static_cast<int> (sampleRate / 90.0));
@@ -70,8 +74,8 @@ private:
         return combed - notch.k * channel.notch.process (combed, notch).band;
     }
 
-    double sampleRate;
-    float dcCoefficient;
+    double sampleRate = 48000.0;
+    float dcCoefficient = 0.0f;
     float frequencyHz = 0.0f, delay = 2.0f, feedback = 0.0f, driveGain = 1.0f;
     bool driven = false;
     SvfCoefficients notch;

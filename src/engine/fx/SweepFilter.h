@@ -25,6 +25,8 @@ class Filter
 public:
     virtual ~Filter() = default;
 
+    /** Allocates. The filter is reset before it runs. */
+    virtual void prepare (double sampleRate) = 0;
     virtual void reset() noexcept = 0;
 
     /** Like `reset`, but also settles any glide of the filter's own. */

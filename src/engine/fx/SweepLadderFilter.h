@@ -11,11 +11,13 @@ namespace quenza::sweep
 class LadderFilter final : public Filter
 {
 public:
-    explicit LadderFilter (double sampleRate)
-        : lowPass (juce::dsp::LadderFilterMode::LPF24, sampleRate),
-          highPass (juce::dsp::LadderFilterMode::HPF24, sampleRate),
-          maxCutoffHz (std::min (20000.0f, highestCutoffHz (sampleRate)))
+    /** The ladders keep their tuning, so that the next sound does not have to glide there again. */
+    void prepare (double sampleRate) override
     {
+        lowPass.prepare ({ sampleRate, 1, 2 });
+        highPass.prepare ({ sampleRate, 1, 2 });
+        maxCutoffHz = std::min (20000.0f, highestCutoffHz (sampleRate));
+        tunedFor.reset();
     }
 
     void reset() noexcept override
@@ -56,11 +58,7 @@ public:
 private:
     struct Ladder : juce::dsp::LadderFilter<float>
     {
-        Ladder (Mode response, double sampleRate)
-        {
-            setMode (response);
-            prepare ({ sampleRate, 1, 2 });
-        }
+        explicit Ladder (Mode response) { setMode (response); }
 
         void tune (float cutoffHz, float newResonance, float newDrive) noexcept
         {
@@ -89,9 +87,9 @@ private:
         tunedFor = settings;
     }
 
-    Ladder lowPass, highPass;
+    Ladder lowPass { Ladder::Mode::LPF24 }, highPass { Ladder::Mode::HPF24 };
     std::optional<SweepSettings> tunedFor;
-    float maxCutoffHz;
+    float maxCutoffHz = 20000.0f;
     float compensation = 1.0f, gain = 1.0f, gainStep = 0.0f;
     bool primed = false;
 };

@@ -9,7 +9,11 @@ namespace quenza::sweep
 class Ms20Filter final : public Filter
 {
 public:
-    explicit Ms20Filter (double rate) : sampleRate (rate) {}
+    void prepare (double newSampleRate) override
+    {
+        sampleRate = newSampleRate;
+        low = high = {};
+    }
 
     void reset() noexcept override { channels = {}; }
 
@@ -78,7 +82,7 @@ private:
         return output;
     }
 
-    double sampleRate;
+    double sampleRate = 48000.0;
     Tuning low, high;
     float feedback = 0.0f, drive = 1.0f, inverseDrive = 1.0f;
     std::array<Channel, 2> channels;

@@ -9,22 +9,28 @@ namespace quenza
 {
 namespace
 {
-std::unique_ptr<sweep::Filter> createFilter (SweepMode mode, double sampleRate)
+std::unique_ptr<sweep::Filter> createFilter (SweepMode mode)
 {
     switch (mode)
     {
-        case SweepMode::clean: return std::make_unique<sweep::CleanFilter> (sampleRate);
-        case SweepMode::dj: return std::make_unique<sweep::DjFilter> (sampleRate);
-        case SweepMode::ladder: return std::make_unique<sweep::LadderFilter> (sampleRate);
-        case SweepMode::ms20: return std::make_unique<sweep::Ms20Filter> (sampleRate);
-        case SweepMode::comb: return std::make_unique<sweep::CombFilter> (sampleRate);
+        case SweepMode::clean: return std::make_unique<sweep::CleanFilter>();
+        case SweepMode::dj: return std::make_unique<sweep::DjFilter>();
+        case SweepMode::ladder: return std::make_unique<sweep::LadderFilter>();
+        case SweepMode::ms20: return std::make_unique<sweep::Ms20Filter>();
+        case SweepMode::comb: return std::make_unique<sweep::CombFilter>();
         case SweepMode::svf:
         case SweepMode::sem: break;
     }
 
-    return std::make_unique<sweep::TwoPoleFilter> (sampleRate);
+    return std::make_unique<sweep::TwoPoleFilter>();
 }
 } // namespace
+
+SweepStage::SweepStage()
+{
+    for (std::size_t mode = 0; mode < numSweepModes; ++mode)
+        slots[mode].filter = createFilter (static_cast<SweepMode> (mode));
+}
 
 SweepStage::Settings SweepStage::settingsFrom (const FxSettings& fx) noexcept
 {
@@ -35,12 +41,13 @@ void SweepStage::prepare (double sampleRate, int maxBlockSize)
 {
     const auto rate = validSampleRate (sampleRate);
 
-    for (std::size_t mode = 0; mode < numSweepModes; ++mode)
-        slots[mode] = { createFilter (static_cast<SweepMode> (mode), rate) };
+    for (auto& slot : slots)
+        slot.filter->prepare (rate);
 
     glide.prepare (rate);
     targetsFor.reset();
     maxFrames = std::max (maxBlockSize, 1);
+    reset();
 }
 
 void SweepStage::reset() noexcept
@@ -57,8 +64,7 @@ void SweepStage::restart (const Settings& settings) noexcept
     glide.jumpTo (targets);
 
     for (auto& slot : slots)
-        if (slot.filter != nullptr)
-            slot.filter->restart (settings, targets);
+        slot.filter->restart (settings, targets);
 }
 
 void SweepStage::process (juce::AudioBuffer<float>& span, const Settings& settings) noexcept

@@ -15,6 +15,8 @@ class SweepStage
 public:
     using Settings = SweepSettings;
 
+    SweepStage();
+
     static Settings settingsFrom (const FxSettings& fx) noexcept;
 
     /** Allocates. */

@@ -18,10 +18,12 @@ inline Frame blend (Frame from, Frame to, float amount) noexcept
 class TwoPole
 {
 public:
-    TwoPole (Response response, double sampleRate) : maxCutoffHz (highestCutoffHz (sampleRate))
+    explicit TwoPole (Response response) { filter.setType (response); }
+
+    void prepare (double sampleRate)
     {
-        filter.setType (response);
         filter.prepare ({ sampleRate, 1, 2 });
+        maxCutoffHz = highestCutoffHz (sampleRate);
     }
 
     void reset() noexcept { filter.reset(); }
@@ -42,17 +44,17 @@ public:
 
 private:
     juce::dsp::StateVariableTPTFilter<float> filter;
-    float maxCutoffHz, cutoffHz = 0.0f, q = 0.0f;
+    float maxCutoffHz = 0.0f, cutoffHz = 0.0f, q = 0.0f;
 };
 
 /** Clean: each side steepens from two poles to four as the knob leaves the centre, and ends in silence. */
 class CleanFilter final : public Filter
 {
 public:
-    explicit CleanFilter (double sampleRate)
-        : lowPass (Response::lowpass, sampleRate),
-          highPass (Response::highpass, sampleRate)
+    void prepare (double sampleRate) override
     {
+        lowPass.prepare (sampleRate);
+        highPass.prepare (sampleRate);
     }
 
     void reset() noexcept override
@@ -77,7 +79,13 @@ public:
 private:
     struct Side
     {
-        Side (Response response, double sampleRate) : first (response, sampleRate), second (response, sampleRate) {}
+        explicit Side (Response response) : first (response), second (response) {}
+
+        void prepare (double sampleRate)
+        {
+            first.prepare (sampleRate);
+            second.prepare (sampleRate);
+        }
 
         void reset() noexcept
         {
@@ -102,7 +110,7 @@ private:
         float steepness = 0.0f;
     };
 
-    Side lowPass, highPass;
+    Side lowPass { Response::lowpass }, highPass { Response::highpass };
     float gain = 1.0f;
 };
 
@@ -110,10 +118,10 @@ private:
 class TwoPoleFilter final : public Filter
 {
 public:
-    explicit TwoPoleFilter (double sampleRate)
-        : lowPass (Response::lowpass, sampleRate),
-          highPass (Response::highpass, sampleRate)
+    void prepare (double sampleRate) override
     {
+        lowPass.prepare (sampleRate);
+        highPass.prepare (sampleRate);
     }
 
     void reset() noexcept override
@@ -131,14 +139,18 @@ public:
     Frame process (Frame input) noexcept override { return highPass.process (lowPass.process (input)); }
 
 private:
-    TwoPole lowPass, highPass;
+    TwoPole lowPass { Response::lowpass }, highPass { Response::highpass };
 };
 
 /** DJ: a two-pole sweep in which only the band around the cut-off is driven. */
 class DjFilter final : public Filter
 {
 public:
-    explicit DjFilter (double sampleRate) : sweep (sampleRate), bandPass (Response::bandpass, sampleRate) {}
+    void prepare (double sampleRate) override
+    {
+        sweep.prepare (sampleRate);
+        bandPass.prepare (sampleRate);
+    }
 
     void reset() noexcept override
     {
@@ -176,7 +188,7 @@ public:
 
 private:
     TwoPoleFilter sweep;
-    TwoPole bandPass;
+    TwoPole bandPass { Response::bandpass };
     float driveGain = 0.0f, makeUp = 1.0f, mix = 0.0f;
     bool followsLowPass = false, driven = false;
 };

@@ -111,6 +111,20 @@ TEST (SweepStage, PassesASpanThatIsTooLong)
     EXPECT_TRUE (through (stage, Settings { ladder, -0.5f }, hits, 65) == hits);
 }
 
+TEST (SweepStage, TheLadderKeepsItsTuningWhenPreparedAgain)
+{
+    const Settings settings { .mode = ladder, .knob = -0.2f };
+    const auto hits = noiseHits (2400, 2400);
+    SweepStage stage;
+    stage.prepare (testRate, stageBlockSize);
+    through (stage, settings, hits);
+    stage.prepare (testRate, stageBlockSize);
+
+    // After the crossfade from Clean, while a new ladder would still be opening.
+    const auto output = through (stage, settings, hits), settled = throughNew<SweepStage> (settings, hits);
+    EXPECT_NEAR (toDb (rms (channel (output, 0, 1000, 400)) / rms (channel (settled, 0, 1000, 400))), 0.0, 0.1);
+}
+
 TEST (SweepStage, KeepsItsSoundFromTheFirstGlideOn)
 {
     const struct
