@@ -46,10 +46,10 @@ float smooth (float current, float target, float pole) noexcept
     return (1.0f - pole) * target + pole * current;
 }
 
-float bandGainDb (float levelDb, std::size_t band) noexcept
+float bandGainDb (float levelDb, std::size_t band, float downSlope, float upSlope) noexcept
 {
-    const auto cut = std::min ((downwardThresholdsDb[band] - levelDb) * bandSlope, 0.0f);
-    const auto lift = limit ((upwardThresholdsDb[band] - levelDb) * bandSlope, 0.0f, maxLiftDb);
+    const auto cut = std::min ((downwardThresholdsDb[band] - levelDb) * downSlope, 0.0f);
+    const auto lift = limit ((upwardThresholdsDb[band] - levelDb) * upSlope, 0.0f, maxLiftDb);
     return levelDb < noLiftBelowDb ? 0.0f : cut + lift;
 }
 } // namespace
@@ -68,10 +68,10 @@ float Ballistics::follow (float current, float target) const noexcept
 }
 
 //==============================================================================
-double SingleBandCompressor::makeUpGain (PressMode mode, float thresholdDb) noexcept
+double SingleBandCompressor::makeUpDb (PressMode mode, float thresholdDb) noexcept
 {
     const auto lostDb = characters[static_cast<std::size_t> (mode)].reductionDb (-6.0f - thresholdDb);
-    return juce::Decibels::decibelsToGain (std::min<double> (lostDb, 24.0));
+    return std::min (lostDb, 24.0f);
 }
 
 void SingleBandCompressor::prepare (double sampleRate) noexcept
@@ -109,7 +109,7 @@ void SingleBandCompressor::process (StereoChunk& sound, PressMode mode, float th
         {
             state.fastDb = timing.fast.follow (state.fastDb, 0.5f * reductionDb[i]);
             state.slowDb = timing.slow.follow (state.slowDb, 0.5f * reductionDb[i]);
-            reductionDb[i] = state.fastDb + state.slowDb;
+            reductionDb[i] = state.reductionDb = state.fastDb + state.slowDb;
         }
         else
         {
@@ -151,7 +151,7 @@ void MultibandCompressor::reset() noexcept
     gainsDb.fill (0.0f);
 }
 
-void MultibandCompressor::process (StereoChunk& sound, const Chunk& depth) noexcept
+void MultibandCompressor::process (StereoChunk& sound, const Chunk& depth, const Amounts& amounts) noexcept
 {
     const auto numValues = numBands * sound.numFrames;
     BandFrames bands, decibels;
@@ -161,7 +161,7 @@ void MultibandCompressor::process (StereoChunk& sound, const Chunk& depth) noexc
     for (std::size_t i = 0; i < numValues; ++i)
         decibels[i] = fastGainToDecibels (std::max (std::abs (bands[i]), 1.0e-7f));
 
-    followLevels (decibels, depth, sound.numFrames);
+    followLevels (decibels, depth, amounts, sound.numFrames);
 
     for (std::size_t i = 0; i < numValues; ++i)
         bands[i] *= fastDecibelsToGain (decibels[i]);
@@ -201,15 +201,25 @@ void MultibandCompressor::split (const StereoChunk& sound, BandFrames& bands) no
 }
 
 /** Replaces each band's momentary level by the gain that it is to get. */
-void MultibandCompressor::followLevels (BandFrames& decibels, const Chunk& depth, std::size_t numFrames) noexcept
+void MultibandCompressor::followLevels (BandFrames& decibels, const Chunk& depth, const Amounts& amounts,
+                                        std::size_t numFrames) noexcept
 {
+    PerBand downSlopes, upSlopes;
+
+    for (std::size_t band = 0; band < numBands; ++band)
+    {
+        downSlopes[band] = bandSlope * amounts.downward[band % 3];
+        upSlopes[band] = bandSlope * amounts.upward[band % 3];
+    }
+
     for (std::size_t i = 0; i < numFrames; ++i)
     {
         for (std::size_t band = 0; band < numBands; ++band)
         {
             auto& value = decibels[numBands * i + band];
             levelsDb[band] = smooth (levelsDb[band], value, windowPole);
-            value = gainsDb[band] = gainBallistics.follow (gainsDb[band], bandGainDb (levelsDb[band], band) * depth[i]);
+            const auto targetDb = bandGainDb (levelsDb[band], band, downSlopes[band], upSlopes[band]);
+            value = gainsDb[band] = gainBallistics.follow (gainsDb[band], targetDb * depth[i]);
         }
     }
 }

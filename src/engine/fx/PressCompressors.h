@@ -22,7 +22,7 @@ class SingleBandCompressor
 {
 public:
     /** The gain that makes up for what a signal at -6 dB loses. */
-    static double makeUpGain (PressMode mode, float thresholdDb) noexcept;
+    static double makeUpDb (PressMode mode, float thresholdDb) noexcept;
 
     void prepare (double sampleRate) noexcept;
     void reset() noexcept { detector = {}; }
@@ -38,7 +38,7 @@ private:
     struct Detector
     {
         float power = 0.0f;
-        float reductionDb = 0.0f;
+        float reductionDb = 0.0f;           // kept by every mode, so that Drum takes over without a jump
         float fastDb = 0.0f, slowDb = 0.0f; // the halves of a two-stage release
     };
 
@@ -50,9 +50,15 @@ private:
 class MultibandCompressor
 {
 public:
+    /** How much of its full slope the low, the mid and the high band get. */
+    struct Amounts
+    {
+        std::array<float, 3> downward { 1.0f, 1.0f, 1.0f }, upward { 1.0f, 1.0f, 1.0f };
+    };
+
     void prepare (double sampleRate) noexcept;
     void reset() noexcept;
-    void process (StereoChunk& sound, const Chunk& depth) noexcept;
+    void process (StereoChunk& sound, const Chunk& depth, const Amounts& amounts) noexcept;
 
 private:
     // Low, mid and high of the left side, then of the right.
@@ -79,7 +85,8 @@ private:
     };
 
     void split (const StereoChunk& sound, BandFrames& bands) noexcept;
-    void followLevels (BandFrames& decibels, const Chunk& depth, std::size_t numFrames) noexcept;
+    void followLevels (BandFrames& decibels, const Chunk& depth, const Amounts& amounts,
+                       std::size_t numFrames) noexcept;
 
     Crossover lower, upper;
     float windowPole = 0.0f;

@@ -7,9 +7,11 @@ namespace
 constexpr float fullAmountThresholdDb = -40.0f;
 constexpr float clipKnee = 0.35f; // the part of the ceiling in which the clipper bends
 
-double makeUpGain (PressMode mode, float thresholdDb) noexcept
+double makeUpGain (const PressStage::Settings& settings) noexcept
 {
-    return mode == PressMode::multi ? 1.0 : SingleBandCompressor::makeUpGain (mode, thresholdDb);
+    const auto makeUpDb =
+        settings.mode == PressMode::multi ? 0.0 : SingleBandCompressor::makeUpDb (settings.mode, settings.thresholdDb);
+    return juce::Decibels::decibelsToGain (makeUpDb + settings.outputGainDb);
 }
 
 float softClip (float input, float ceiling) noexcept
@@ -40,6 +42,8 @@ void PressStage::prepare (double sampleRate, int) noexcept
 
     makeUp.prepare (rate, 0.05);
     makeUp.jumpTo (1.0);
+    trim.prepare (rate, 0.02);
+    trim.jumpTo (1.0);
     multiAmount.prepare (rate, 0.05);
     multiAmount.jumpTo (0.0);
     mix.prepare (rate, 0.02);
@@ -54,24 +58,31 @@ void PressStage::reset() noexcept
 void PressStage::restart (const Settings& settings) noexcept
 {
     reset();
-    makeUp.jumpTo (makeUpGain (settings.mode, settings.thresholdDb));
-    multiAmount.jumpTo (limit01 (settings.multiAmount));
-    mix.jumpTo (limit01 (settings.mix));
+    setTargets (settings);
+
+    for (auto* ramp : { &makeUp, &trim, &multiAmount, &mix })
+        ramp->snap();
 }
 
 void PressStage::process (juce::AudioBuffer<float>& span, const Settings& settings) noexcept
 {
     selectMode (settings.mode);
-    makeUp.setTarget (makeUpGain (settings.mode, settings.thresholdDb));
-    multiAmount.setTarget (limit01 (settings.multiAmount));
-    mix.setTarget (limit01 (settings.mix));
+    setTargets (settings);
 
     const auto ceiling = juce::Decibels::decibelsToGain (settings.ceilingDb);
     const auto numFrames = static_cast<std::size_t> (span.getNumSamples());
 
     for (std::size_t start = 0; start < numFrames; start += chunkFrames)
         processChunk ({ span.getWritePointer (0) + start, span.getWritePointer (1) + start },
-                      std::min (chunkFrames, numFrames - start), settings.thresholdDb, ceiling);
+                      std::min (chunkFrames, numFrames - start), settings, ceiling);
+}
+
+void PressStage::setTargets (const Settings& settings) noexcept
+{
+    makeUp.setTarget (makeUpGain (settings));
+    trim.setTarget (juce::Decibels::decibelsToGain (settings.trimGainDb));
+    multiAmount.setTarget (limit01 (settings.multiAmount));
+    mix.setTarget (limit01 (settings.mix));
 }
 
 void PressStage::selectMode (PressMode newMode) noexcept
@@ -85,11 +96,12 @@ void PressStage::selectMode (PressMode newMode) noexcept
         singleBand.reset();
 }
 
-void PressStage::processChunk (std::array<float*, 2> channels, std::size_t numFrames, float thresholdDb,
+void PressStage::processChunk (std::array<float*, 2> channels, std::size_t numFrames, const Settings& settings,
                                float ceiling) noexcept
 {
     const auto depth = multiAmount.next (numFrames);
     const auto gain = makeUp.next (numFrames);
+    const auto trimGain = trim.next (numFrames);
     const auto wet = mix.next (numFrames);
 
     StereoChunk sound (numFrames, true);
@@ -98,13 +110,13 @@ void PressStage::processChunk (std::array<float*, 2> channels, std::size_t numFr
         std::copy_n (channels[side], numFrames, sound[side].begin());
 
     if (mode == PressMode::multi)
-        multiband.process (sound, depth);
+        multiband.process (sound, depth, settings.bandAmounts);
     else
-        singleBand.process (sound, mode, thresholdDb);
+        singleBand.process (sound, mode, settings.thresholdDb);
 
     for (std::size_t side = 0; side < channels.size(); ++side)
         for (std::size_t i = 0; i < numFrames; ++i)
-            channels[side][i] =
-                (1.0f - wet[i]) * channels[side][i] + wet[i] * softClip (sound[side][i] * gain[i], ceiling);
+            channels[side][i] = (1.0f - wet[i]) * channels[side][i]
+                                + wet[i] * softClip (sound[side][i] * gain[i] * trimGain[i], ceiling);
 }
 } // namespace quenza

@@ -16,6 +16,10 @@ public:
         float multiAmount = 0.0f;
         float mix = 1.0f;
         float ceilingDb = -0.3f;
+
+        // No parameter reaches these.
+        float outputGainDb = 0.0f, trimGainDb = 0.0f;
+        MultibandCompressor::Amounts bandAmounts;
     };
 
     static Settings settingsFrom (const FxSettings& fx) noexcept;
@@ -31,13 +35,14 @@ public:
     void process (juce::AudioBuffer<float>& span, const Settings& settings) noexcept;
 
 private:
+    void setTargets (const Settings& settings) noexcept;
     void selectMode (PressMode newMode) noexcept;
-    void processChunk (std::array<float*, 2> channels, std::size_t numFrames, float thresholdDb,
+    void processChunk (std::array<float*, 2> channels, std::size_t numFrames, const Settings& settings,
                        float ceiling) noexcept;
 
     PressMode mode = PressMode::drum;
     SingleBandCompressor singleBand;
     MultibandCompressor multiband;
-    VoiceRamp makeUp, multiAmount, mix;
+    VoiceRamp makeUp, trim, multiAmount, mix;
 };
 } // namespace quenza

@@ -118,6 +118,26 @@ TEST (PressStage, TheCompressorThatTakesOverStartsAfresh)
     }
 }
 
+TEST (PressStage, DrumTakesOverTheGainReductionOfGlue)
+{
+    const auto tone = sine (1000.0, 0.5f, 48000);
+    PressStage stage;
+    stage.prepare (testRate, stageBlockSize);
+    through (stage, press (glue, 0.5f), tone);
+    EXPECT_NEAR (peak (channel (through (stage, press (drum, 0.5f), tone), 0, 0, 48)),
+                 peak (channel (throughNew<PressStage> (press (drum, 0.5f), tone), 0, 47952)), 0.01);
+}
+
+TEST (PressStage, AppliesItsGainsAndTheAmountOfEachBand)
+{
+    auto settings = press (multi, 1.0f);
+    settings.outputGainDb = 2.0f;
+    settings.trimGainDb = -5.0f;
+    settings.bandAmounts = { .downward = { 1.0f, 0.5f, 1.0f }, .upward = { 1.0f, 0.0f, 1.0f } };
+    EXPECT_NEAR (settledGainDb (settings, 601.0, -6.0f), -7.5, 0.25);
+    EXPECT_NEAR (settledGainDb (settings, 601.0, -42.0f), -3.0, 0.25);
+}
+
 TEST (PressStage, KeepsItsSoundFromTheFirstGlideOn)
 {
     const struct
