@@ -13,7 +13,7 @@
 
 namespace quenza
 {
-/** The fixed chain that every hit passes through. It works in stereo, and leaves a single channel as it is. */
+/** The fixed chain that every hit passes through. Prepared for a single channel, it leaves that as it is. */
 class FxChain
 {
 public:
@@ -29,8 +29,12 @@ public:
     void process (juce::AudioBuffer<float>& span, const FxSettings& fx, const AuxFxSettings& aux) noexcept;
 
 private:
+    void processStereo (juce::AudioBuffer<float>& span, const FxSettings& fx, const AuxFxSettings& aux) noexcept;
+    void processMono (juce::AudioBuffer<float>& span, FxSettings fx) noexcept;
+
     bool stereo = false;
     HitCue cue;
+    juce::AudioBuffer<float> spareSide;
 
     VaryTone varyTone;
     SwitchedStage<HeatStage, &FxSettings::heatOn> heat;

@@ -82,8 +82,8 @@ void MotionStage::start (Deck& deck, const Configuration& configuration) noexcep
 
 void MotionStage::configure (const MotionSettings& settings) noexcept
 {
-    const Configuration wanted { settings.mode, settings.shape, phaserStagesFor (settings.stages),
-                                 settings.trackPitch };
+    const Configuration wanted { limit (settings.mode, MotionMode::jet, MotionMode::ensemble), settings.shape,
+                                 phaserStagesFor (settings.stages), settings.trackPitch };
     auto &active = decks[activeDeck], &incoming = decks[1 - activeDeck];
 
     if (! active.configuration)

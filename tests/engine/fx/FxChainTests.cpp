@@ -114,13 +114,22 @@ TEST (FxChain, AnEffectIsDryAtOnceWhenOffAndSilentWhenBackOn)
     }
 }
 
-TEST (FxChain, LeavesMonoAlone)
+TEST (FxChain, PreparedForMonoItLeavesTheSoundAlone)
 {
     EXPECT_TRUE (Chain (1).hit (with (allOn), burst()) == burst());
+}
 
-    auto mono = burst();
+TEST (FxChain, ASpanWithoutARightSideGetsTheMainStagesOnly)
+{
+    auto mono = burst(), doubled = burst();
     mono.setSize (1, mono.getNumSamples(), true);
-    EXPECT_TRUE (Chain (2).hit (with (allOn), mono) == mono);
+    doubled.copyFrom (1, 0, mono, 0, 0, mono.getNumSamples());
+
+    auto mainStages = with (Switches (allOn).reset (varyTone).reset (grit).reset (motion));
+    mainStages.aux.lowCutHz = 0.0f;
+    auto expected = Chain().hit (mainStages, doubled);
+    expected.setSize (1, mono.getNumSamples(), true);
+    EXPECT_TRUE (Chain().hit (with (allOn), mono) == expected);
 }
 
 TEST (FxChain, ARestartLeavesSpaceSettledWithItsLowCut)
