@@ -1,8 +1,7 @@
 #include "engine/SampleData.h"
 
+#include "engine/files/AudioFile.h"
 #include "platform/StoredPath.h"
-
-#include <juce_audio_formats/juce_audio_formats.h>
 
 namespace quenza
 {
@@ -20,28 +19,32 @@ constexpr double highestSampleRate = 1536000.0;
 constexpr unsigned mostChannels = 256;
 constexpr double highestCompression = 65536.0; // frames per byte
 
-/** JUCE's readers pad a file with silence up to the length that its header claims, and call that success. */
-bool claimsMoreThanItHolds (const juce::AudioFormatReader& reader, const juce::File& file)
-{
-    const auto isUncompressed = reader.getFormatName() == "WAV file" || reader.getFormatName() == "AIFF file";
-    const auto bytesPerFrame =
-        isUncompressed ? reader.numChannels * (reader.bitsPerSample / 8.0) : 1.0 / highestCompression;
-    return static_cast<double> (reader.lengthInSamples) * bytesPerFrame > static_cast<double> (file.getSize());
-}
+// A float file can hold values that would overflow the filters. This is 60 dB above full scale.
+constexpr float largestSample = 1000.0f;
 
-/** The error text for a header that cannot be used, or null. */
-const char* findHeaderFault (const juce::AudioFormatReader* reader, const juce::File& file)
+/** The error text for a file that cannot be used, or null. */
+const char* findFault (const AudioFile& audio, const juce::File& file)
 {
+    const auto* reader = audio.reader.get();
+
     if (reader == nullptr || reader->numChannels > mostChannels)
         return unknownFormat;
 
     if (! (reader->sampleRate >= 1.0 && reader->sampleRate <= highestSampleRate))
         return noSampleRate;
 
-    if (reader->lengthInSamples <= 1)
-        return noAudio;
+    const auto numFrames = static_cast<double> (reader->lengthInSamples);
 
-    return claimsMoreThanItHolds (*reader, file) ? cutShort : nullptr;
+    if ((audio.promisesMore && numFrames < reader->sampleRate * SampleData::maxSeconds)
+        || numFrames > highestCompression * static_cast<double> (file.getSize()))
+        return cutShort;
+
+    return numFrames <= 1.0 ? noAudio : nullptr;
+}
+
+float usable (float sample)
+{
+    return std::isfinite (sample) ? std::clamp (sample, -largestSample, largestSample) : 0.0f;
 }
 
 /** Reads in pieces, so that the memory needed does not grow with the number of channels. */
@@ -61,8 +64,7 @@ bool readAsMono (juce::AudioFormatReader& reader, juce::AudioBuffer<float>& mono
         for (int channel = 0; channel < piece.getNumChannels(); ++channel)
         {
             auto* samples = piece.getWritePointer (channel);
-            std::replace_if (
-                samples, samples + count, [] (float sample) { return ! std::isfinite (sample); }, 0.0f);
+            std::transform (samples, samples + count, samples, usable);
             mono.addFrom (0, start, samples, count, weight);
         }
     }
@@ -82,11 +84,10 @@ SampleLoadResult SampleData::loadFromFile (const juce::String& path)
     if (! file.existsAsFile())
         return failure (notFound);
 
-    juce::AudioFormatManager formats;
-    formats.registerBasicFormats();
-    const std::unique_ptr<juce::AudioFormatReader> reader (formats.createReaderFor (file));
+    const auto audio = openAudioFile (file, maxSeconds);
+    auto* reader = audio.reader.get();
 
-    if (const auto* fault = findHeaderFault (reader.get(), file))
+    if (const auto* fault = findFault (audio, file))
         return failure (fault);
 
     const auto cap = static_cast<juce::int64> (reader->sampleRate * maxSeconds);
@@ -95,7 +96,7 @@ SampleLoadResult SampleData::loadFromFile (const juce::String& path)
     sample->audio.setSize (1, static_cast<int> (std::min (cap, reader->lengthInSamples)));
     sample->sourceSampleRate = reader->sampleRate;
     sample->path = path;
-    sample->truncated = cap < reader->lengthInSamples;
+    sample->truncated = cap < reader->lengthInSamples || audio.promisesMore;
 
     return readAsMono (*reader, sample->audio) ? SampleLoadResult { sample, {} } : failure (cutShort);
 }

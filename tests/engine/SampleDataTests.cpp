@@ -1,4 +1,5 @@
 #include "support/AudioFiles.h"
+#include "support/Damage.h"
 #include "support/Sandbox.h"
 
 #include <gmock/gmock.h>
@@ -27,26 +28,64 @@ juce::File patched (const juce::File& file, std::string_view chunk, std::size_t 
 TEST (SampleData, DecodesEveryFormat)
 {
     const auto tone = sine (440.0, 0.5f, 22050, 44100.0);
-    std::vector<juce::File> files;
 
-    for (const auto* name : { "tone.wav", "tone.aiff", "tone.flac", "tone.ogg" })
-        files.push_back (writeAudioFile (name, tone, 44100.0, 16));
-
-    juce::ChildProcess lame;
-    files.push_back (files.front().withFileExtension ("mp3"));
-    ASSERT_TRUE (lame.start ({ "lame", "--quiet", files.front().getFullPathName(), files.back().getFullPathName() }));
-    ASSERT_TRUE (lame.waitForProcessToFinish (60000));
-
-    for (const auto& file : files)
+    for (const auto* name : { "tone.wav", "tone.aiff", "tone.flac", "tone.ogg", "tone.mp3" })
     {
-        SCOPED_TRACE (file.getFileName());
-        const auto [sample, error] = load (file);
+        SCOPED_TRACE (name);
+        const auto [sample, error] = load (writeAudioFile (name, tone, 44100.0, 16));
         ASSERT_NE (sample, nullptr) << error;
         EXPECT_EQ (sample->sourceSampleRate, 44100.0);
         EXPECT_EQ (sample->audio.getNumChannels(), 1);
         EXPECT_NEAR (sample->getNumFrames(), 22050, 3500); // MP3 pads to whole frames
         EXPECT_NEAR (amplitudeAt (channel (sample->audio), 440.0, 44100.0), 0.5, 0.04);
     }
+}
+
+TEST (SampleData, ReadsUncompressedFilesOfEveryDepthAndLayout)
+{
+    using namespace std::string_literals;
+    auto audio = noise (0.9f, 1001);
+    audio.copyFrom (1, 0, audio, 0, 0, 1001);
+    const auto mono = makeSample (audio)->audio;
+
+    const auto expectAudio = [&] (const juce::File& file, double toleranceDb)
+    {
+        const auto [sample, error] = load (file);
+        ASSERT_NE (sample, nullptr) << error;
+        ASSERT_EQ (sample->getNumFrames(), 1001) << file.getFileName();
+        EXPECT_EQ (sample->sourceSampleRate, 96000.0) << file.getFileName();
+        EXPECT_LT (differenceDb (sample->audio, mono), toleranceDb) << file.getFileName();
+    };
+
+    for (const auto& [name, bits] : { std::pair { "8.wav", 8 },
+                                      { "16.wav", 16 },
+                                      { "24.wav", 24 },
+                                      { "float.wav", 32 },
+                                      { "8.aif", 8 },
+                                      { "16.aif", 16 },
+                                      { "24.aif", 24 } })
+        expectAudio (writeAudioFile (name, audio, 96000.0, bits), 10.0 - 6.0 * std::min (bits, 22));
+
+    const auto wav = bytesOf (writeAudioFile ("float.wav", mono, 96000.0, 32));
+    const auto pcm = bytesOf (writeAudioFile ("16.wav", mono, 96000.0, 16));
+    const auto ogg = bytesOf (writeAudioFile ("vorbis.ogg", mono, 96000.0, 16));
+    const auto format = wav.substr (wav.find ("fmt ") + 10, 14), floats = wav.substr (wav.find ("data") + 8);
+    const auto write = [] (const char* name, const std::string& bytes)
+    { return writeBytes (Sandbox::home().getChildFile (name), bytes); };
+
+    expectAudio (write ("64 bits.wav", "RF64....WAVEds64\x10\0\0\0........\xa4\x0f\0\0\0\0\0\0fmt \x10\0\0\0\3\0"s
+                                           + format + "data\xff\xff\xff\xff" + floats),
+                 -120.0);
+    expectAudio (write ("extensible.wav", "RIFF....WAVEodd \1\0\0\0..fmt \x28\0\0\0\xfe\xff"s + format
+                                              + "........\3\0.............."s + wav.substr (wav.find ("data"))),
+                 -120.0);
+    expectAudio (write ("vorbis.wav", "RIFF....WAVEfmt \x10\0\0\0\x4f\x67"s + format + "data...." + ogg), 6.0);
+    expectAudio (
+        write (
+            "little-endian.aif",
+            "FORM....AIFCCOMM\0\0\0\x16\0\1\0\0\3\xe9\0\x10\x40\x0f\xbb\x80\0\0\0\0\0\0sowtSSND\0\0\7\xdc\0\0\0\2......"s
+                + pcm.substr (pcm.find ("data") + 8)),
+        -86.0);
 }
 
 TEST (SampleData, KeepsTenSecondsOfTheMeanOfTheChannels)

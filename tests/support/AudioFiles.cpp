@@ -6,11 +6,29 @@
 
 namespace quenza::test
 {
+namespace
+{
+/** JUCE has no encoder of its own. */
+juce::File encodeMp3 (const juce::File& wav, const juce::File& mp3)
+{
+    juce::ChildProcess lame;
+
+    if (! lame.start ({ "lame", "--quiet", wav.getFullPathName(), mp3.getFullPathName() })
+        || ! lame.waitForProcessToFinish (60000) || mp3.getSize() == 0)
+        throw std::runtime_error ("lame could not write " + mp3.getFullPathName().toStdString());
+
+    return mp3;
+}
+} // namespace
+
 juce::File writeAudioFile (const juce::String& relativePath, const Audio& audio, double sampleRate, int bitDepth)
 {
     auto file = Sandbox::home().getChildFile (relativePath);
     file.deleteFile();
     file.create();
+
+    if (file.hasFileExtension ("mp3"))
+        return encodeMp3 (writeAudioFile (relativePath + ".wav", audio, sampleRate, bitDepth), file);
 
     juce::AudioFormatManager formats;
     formats.registerBasicFormats();

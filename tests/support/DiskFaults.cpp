@@ -3,6 +3,8 @@
 #if ! JUCE_WINDOWS
     #include <csignal>
     #include <sys/resource.h>
+    #include <sys/stat.h>
+    #include <unistd.h>
 #endif
 
 namespace quenza::test
@@ -23,6 +25,16 @@ std::uint64_t exchangeFileSizeLimit ([[maybe_unused]] std::uint64_t numBytes)
     return previous;
 #endif
 }
+
+void setRootsPrivileges ([[maybe_unused]] bool shouldHaveThem)
+{
+#if ! JUCE_WINDOWS
+    constexpr uid_t nobody = 65534;
+
+    if (getuid() == 0 && seteuid (shouldHaveThem ? 0 : nobody) != 0)
+        std::abort();
+#endif
+}
 } // namespace
 
 void blockFolder (const juce::File& folder)
@@ -36,6 +48,27 @@ FullDisk::FullDisk (std::size_t maxFileBytes) : previousLimit (exchangeFileSizeL
 FullDisk::~FullDisk()
 {
     exchangeFileSizeLimit (previousLimit);
+}
+
+ReadOnlyFolder::ReadOnlyFolder (const juce::File& folderToProtect) : folder (folderToProtect)
+{
+    folder.setReadOnly (true, true);
+    setRootsPrivileges (false);
+}
+
+ReadOnlyFolder::~ReadOnlyFolder()
+{
+    setRootsPrivileges (true);
+    folder.setReadOnly (false, true);
+}
+
+bool createPipe ([[maybe_unused]] const juce::File& file)
+{
+#if JUCE_WINDOWS
+    return false;
+#else
+    return mkfifo (file.getFullPathName().toRawUTF8(), 0600) == 0;
+#endif
 }
 
 std::vector<std::string> filesBelow (const juce::File& folder)

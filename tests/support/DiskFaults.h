@@ -37,6 +37,24 @@ auto onFullDisk (std::size_t maxFileBytes, Action&& action)
     return action();
 }
 
+/** While this lives nothing in or below the folder can be written. Root goes by another user's id meanwhile. Available
+    where FullDisk is.
+*/
+class ReadOnlyFolder
+{
+public:
+    explicit ReadOnlyFolder (const juce::File& folderToProtect);
+    ~ReadOnlyFolder();
+
+private:
+    const juce::File folder;
+
+    JUCE_DECLARE_NON_COPYABLE (ReadOnlyFolder)
+};
+
+/** Makes a named pipe, which blocks whoever opens it. False where the OS has none. */
+bool createPipe (const juce::File& file);
+
 /** The files in and below the folder, as sorted relative paths with "/". */
 std::vector<std::string> filesBelow (const juce::File& folder);
 } // namespace quenza::test

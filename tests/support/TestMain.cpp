@@ -23,6 +23,14 @@ struct EmptyHomeForEachTest final : testing::EmptyTestEventListener
 };
 } // namespace
 
+#ifdef __SANITIZE_ADDRESS__
+/** Nothing needs this much at once, so a size that comes unchecked from a damaged file ends the test. */
+extern "C" [[gnu::visibility ("default")]] const char* __asan_default_options()
+{
+    return "max_allocation_size_mb=256";
+}
+#endif
+
 int main (int argc, char** argv)
 {
     juce::Logger::setCurrentLogger (new FatalAssertions); // never deleted: it outlives the leak detectors
