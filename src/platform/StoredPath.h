@@ -9,7 +9,9 @@ namespace quenza
 {
 inline bool isAbsoluteStoredPath (const juce::String& path)
 {
-    return path.startsWithChar ('/') || path.startsWithChar ('\\') || (path.isNotEmpty() && path[1] == ':');
+    constexpr auto longestPath = 4096;
+    return path.length() <= longestPath
+           && (path.startsWithChar ('/') || path.startsWithChar ('\\') || (path.isNotEmpty() && path[1] == ':'));
 }
 
 /** What follows the last separator of either kind. */
@@ -19,8 +21,5 @@ inline juce::String storedFileName (const juce::String& path)
 }
 
 /** The file that the path names on this machine; an empty File when this OS cannot have such a path. */
-inline juce::File fileForStoredPath (const juce::String& path)
-{
-    return isAbsoluteStoredPath (path) && juce::File::isAbsolutePath (path) ? juce::File (path) : juce::File();
-}
+juce::File fileForStoredPath (const juce::String& path);
 } // namespace quenza

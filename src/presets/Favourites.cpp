@@ -1,6 +1,7 @@
 #include "presets/Favourites.h"
 
 #include "platform/SafeFiles.h"
+#include "presets/StoredText.h"
 
 namespace quenza
 {
@@ -9,15 +10,12 @@ namespace
 /** No value when the file is there but cannot be read, as while another program has it locked. */
 std::optional<juce::StringArray> readNames (const juce::File& file)
 {
-    if (! file.existsAsFile())
-        return juce::StringArray();
+    const auto text = readStoredText (file);
 
-    juce::FileInputStream stream (file);
-
-    if (stream.failedToOpen())
+    if (! text)
         return std::nullopt;
 
-    auto lines = juce::StringArray::fromLines (stream.readEntireStreamAsString());
+    auto lines = juce::StringArray::fromLines (*text);
     lines.removeEmptyStrings();
     return lines;
 }

@@ -3,6 +3,7 @@
 #include "Edition.h"
 #include "platform/SafeFiles.h"
 #include "platform/StoredPath.h"
+#include "presets/StoredText.h"
 #include "presets/StoredXml.h"
 
 namespace quenza
@@ -15,14 +16,14 @@ constexpr auto parameterTag = "PARAM";
 float readValue (const juce::XmlElement& element)
 {
     constexpr double largest = std::numeric_limits<float>::max();
-    const auto value = element.getDoubleAttribute ("value");
+    const auto value = parseStoredNumber (element.getStringAttribute ("value"));
     return std::isfinite (value) ? static_cast<float> (std::clamp (value, -largest, largest)) : 0.0f;
 }
 } // namespace
 
 std::optional<Sound> readPresetFile (const juce::File& file)
 {
-    const auto xml = parseStoredXml (file.loadFileAsString(), presetTag);
+    const auto xml = parseStoredXml (readStoredText (file).value_or (juce::String()), presetTag);
 
     if (xml == nullptr)
         return std::nullopt;

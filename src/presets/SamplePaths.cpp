@@ -27,10 +27,11 @@ juce::String getContentSamplePath (const juce::String& path)
         return path;
 
     const auto text = path.replaceCharacter ('\\', '/');
+    const auto root = getContentFolder().getFullPathName();
     const auto marker = "/" + juce::String (samplesFolderName) + "/";
 
     for (auto start = text.indexOf (marker); start >= 0; start = text.indexOf (start + 1, marker))
-        if (const auto packFile = getContentFolder().getChildFile (text.substring (start + 1)); packFile.existsAsFile())
+        if (const auto packFile = fileForStoredPath (root + text.substring (start)); packFile.existsAsFile())
             return packFile.getFullPathName();
 
     return path;

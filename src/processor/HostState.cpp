@@ -2,6 +2,7 @@
 
 #include "parameters/ParameterAccess.h"
 #include "platform/StoredPath.h"
+#include "presets/StoredText.h"
 #include "presets/StoredXml.h"
 
 namespace quenza
@@ -20,16 +21,18 @@ juce::String storedText (const void* data, int sizeInBytes)
     if (sizeInBytes <= headerBytes || std::string_view (bytes, 4) != "VC2!")
         return {};
 
-    const auto length = static_cast<int> (juce::ByteOrder::littleEndianInt (bytes + 4));
-    return juce::String::createStringFromData (bytes + headerBytes, std::min (length, sizeInBytes - headerBytes));
+    const auto claimed = static_cast<int> (juce::ByteOrder::littleEndianInt (bytes + 4));
+    const auto length = std::clamp (claimed, 0, std::min (sizeInBytes - headerBytes, maxStoredTextBytes));
+    return decodeStoredText ({ bytes + headerBytes, static_cast<std::size_t> (length) });
 }
 
 /** A parameter that the state lacks, or whose value is not finite, takes its default. */
 float storedNormalisedValue (const juce::XmlElement& xml, const juce::RangedAudioParameter& parameter)
 {
     if (const auto* element = xml.getChildByAttribute ("id", parameter.getParameterID()))
-        if (const auto value = element->getStringAttribute ("value", "nan").getFloatValue(); std::isfinite (value))
-            return parameter.convertTo0to1 (value);
+        if (const auto value = parseStoredNumber (element->getStringAttribute ("value", "nan"));
+            std::abs (value) <= std::numeric_limits<float>::max())
+            return parameter.convertTo0to1 (static_cast<float> (value));
 
     return parameter.getDefaultValue();
 }
@@ -102,7 +105,12 @@ void HostState::restoreParameters (const juce::XmlElement& xml)
 void HostState::restoreProperties (const juce::XmlElement& xml)
 {
     const juce::ScopedLock lock (propertiesLock);
-    properties.setFromXmlAttributes (xml);
+    properties.clear();
+
+    // As text: setFromXmlAttributes would allocate whatever size a "base64:" attribute claims.
+    for (int i = 0; i < xml.getNumAttributes(); ++i)
+        properties.set (xml.getAttributeName (i), xml.getAttributeValue (i));
+
     properties.remove (samplePathAttribute);
     properties.remove (sampleBlobAttribute);
 }
