@@ -30,6 +30,12 @@ constexpr T limit01 (T value) noexcept
     return limit (value, T (0), T (1));
 }
 
+/** Exactly `from` at an amount of 0, and exactly `to` at 1. */
+constexpr float blend (float from, float to, float amount) noexcept
+{
+    return (1.0f - amount) * from + amount * to;
+}
+
 inline double semitonesToRatio (double semitones) noexcept
 {
     return std::exp2 (semitones / 12.0);
@@ -53,49 +59,16 @@ inline double cutoffPole (double cutoffHz, double sampleRate) noexcept
     return std::exp (-twoPi * cutoffHz / sampleRate);
 }
 
+/** Keeps a filter clear of Nyquist, where it would blow up. */
+constexpr double highestCutoffHz (double sampleRate) noexcept
+{
+    return 0.49 * sampleRate;
+}
+
 /** The integrator gain of a trapezoidal (TPT) filter with the given cut-off. */
 inline double prewarp (double cutoffHz, double sampleRate) noexcept
 {
     return std::tan (pi * cutoffHz / sampleRate);
-}
-
-/** tanh to within 1e-6 (-120 dB), from Lambert's continued fraction. Vectorises. */
-constexpr float fastTanh (float input) noexcept
-{
-    const auto x = limit (input, -7.5f, 7.5f);
-    const auto s = x * x;
-    const auto s2 = s * s;
-    const auto above = (13749310575.0f + 1964187225.0f * s) + s2 * ((64324260.0f + 675675.0f * s) + s2 * (2145.0f + s));
-    const auto below =
-        (13749310575.0f + 6547290750.0f * s) + s2 * ((413513100.0f + 7567560.0f * s) + s2 * (45045.0f + 66.0f * s));
-    return x * above / below;
-}
-
-/** sin (2 pi cycles) to within 3e-7, for up to a million cycles either way. Vectorises. */
-inline float fastSinCycles (float cycles) noexcept
-{
-    constexpr auto rounder = 0x1.8p23f; // a sum this large has no bits left for a fraction
-    const auto wrapped = cycles - ((cycles + rounder) - rounder);
-    const auto x = std::copysign (std::min (std::abs (wrapped), 0.5f - std::abs (wrapped)), wrapped);
-    const auto s = x * x;
-    return x * (6.2831853f + s * (-41.341702f + s * (81.605249f + s * (-76.70586f + s * (42.058694f - s * 14.86f)))));
-}
-
-/** A phase less the nearest whole number of cycles, so within -0.5..0.5. Vectorises. */
-constexpr double centredCycles (double cycles) noexcept
-{
-    constexpr auto dropsFraction = 0x1.8p52;
-    return cycles - ((cycles + dropsFraction) - dropsFraction);
-}
-
-/** sin (2 pi cycles) to within 1e-9, for where a float's error would be heard, as in a delay time. Vectorises. */
-constexpr double preciseSinCycles (double cycles) noexcept
-{
-    const auto centred = centredCycles (cycles);
-    const auto x = twoPi * limit (centred, -0.5 - centred, 0.5 - centred);
-    const auto s = x * x;
-    const auto high = 1.0 / 362880 + s * (-1.0 / 39916800 + s * (1.0 / 6227020800));
-    return x + x * s * (-1.0 / 6 + s * (1.0 / 120 + s * (-1.0 / 5040 + s * high)));
 }
 
 /** Catmull-Rom interpolation at `fraction` of the way from b to c. */

@@ -24,6 +24,12 @@ struct OnePole
     T value {};
 };
 
+/** A smoother's step that really arrives, so that a settled value costs nothing. */
+inline double glideStep (double value, double target, double coefficient, double arrivedWithin) noexcept
+{
+    return std::abs (target - value) < arrivedWithin ? target : value + (target - value) * coefficient;
+}
+
 /** A one-pole filter in trapezoidal form, whose cut-off is exact up to Nyquist. */
 template <typename T = float>
 struct TptOnePole
@@ -43,7 +49,16 @@ struct TptOnePole
     }
 
     T highPass (T input, T coefficient) noexcept { return input - lowPass (input, coefficient); }
-    T allPass (T input, T coefficient) noexcept { return lowPass (input, coefficient) * 2.0f - input; }
+
+    /** Twice the low-pass less the input, arranged so that a feedback loop waits for only two operations. */
+    T allPass (T input, T coefficient) noexcept
+    {
+        const auto twice = 2.0f * coefficient;
+        const auto output = (twice - 1.0f) * input + (2.0f - twice) * state;
+        state += twice * (input - state);
+        return output;
+    }
+
     void reset() noexcept { state = {}; }
 
     T state {};

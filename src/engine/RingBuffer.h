@@ -45,14 +45,6 @@ public:
         return nearer + (read (whole + 1) - nearer) * static_cast<float> (delay - static_cast<T> (whole));
     }
 
-    template <typename T>
-    float readCubic (T delay) const noexcept
-    {
-        const auto whole = static_cast<int> (delay);
-        const auto fraction = static_cast<float> (delay - static_cast<T> (whole));
-        return cubicInterpolate (read (whole - 1), read (whole), read (whole + 1), read (whole + 2), fraction);
-    }
-
     void push (const float* block, std::size_t count) noexcept
     {
         const auto untilEnd = std::min (count, samples.size() - writeIndex);

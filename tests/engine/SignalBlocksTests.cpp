@@ -1,3 +1,4 @@
+#include "engine/FastMath.h"
 #include "engine/HalfbandFilter.h"
 #include "engine/NoiseColourGenerator.h"
 #include "engine/RingResonator.h"
@@ -13,6 +14,18 @@ TEST (FastTanh, StaysWithinAMillionthOfTanh)
     {
         const auto x = static_cast<float> (i) * 0.001f;
         ASSERT_NEAR (fastTanh (x), std::tanh (x), 1.0e-6) << x;
+    }
+}
+
+TEST (FastDecibels, MatchTheExactConversions)
+{
+    for (int i = -18000; i <= 18000; ++i)
+    {
+        const auto decibels = static_cast<float> (i) * 0.01f;
+        const auto gain = fastDecibelsToGain (decibels);
+        const auto exact = 20.0 * std::log10 (static_cast<double> (gain));
+        ASSERT_NEAR (exact, decibels, 2.0e-5);
+        ASSERT_NEAR (fastGainToDecibels (gain), exact, 2.0e-5);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "Signal.h"
 
+#include "engine/FastMath.h"
 #include "engine/Svf.h"
 
 #include <complex>

@@ -1,6 +1,6 @@
 #include "editions/dralo/BodyShape.h"
 
-#include "engine/DspMath.h"
+#include "engine/FastMath.h"
 
 #include <bit>
 

@@ -1,5 +1,7 @@
 #include "editions/dralo/SnareBody.h"
 
+#include "engine/FastMath.h"
+
 namespace quenza
 {
 namespace

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "editions/dralo/SnareHit.h"
-#include "engine/VoiceRamp.h"
+#include "engine/FastMath.h"
+#include "engine/LinearRamp.h"
 
 namespace quenza
 {
@@ -61,7 +62,7 @@ private:
         float slope, normaliser;
     };
 
-    VoiceRamp amount;
+    LinearRamp amount;
     float velocityScale = 1.0f;
 };
 } // namespace quenza

@@ -54,7 +54,7 @@ private:
     SnareSnap snap;
     ConstantPowerRamp blend;
     SnareDrive drive;
-    VoiceRamp outputGain;
+    LinearRamp outputGain;
 
     Stage stage = Stage::idle;
     std::int64_t elapsedFrames = 0;

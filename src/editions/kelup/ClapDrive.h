@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Chunk.h"
-#include "engine/DspMath.h"
+#include "engine/FastMath.h"
 
 #include <span>
 

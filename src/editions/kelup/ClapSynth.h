@@ -3,7 +3,7 @@
 #include "editions/kelup/ClapDrive.h"
 #include "editions/kelup/ClapHands.h"
 #include "editions/kelup/ClapTone.h"
-#include "engine/VoiceRamp.h"
+#include "engine/LinearRamp.h"
 
 namespace quenza
 {
@@ -37,7 +37,7 @@ private:
     std::array<NoiseColourGenerator, 2> colours;
     ClapTone tone;
     ClapDrive drive;
-    VoiceRamp outputGain;
+    LinearRamp outputGain;
 
     std::int64_t elapsedFrames = 0;
     bool stereo = false;

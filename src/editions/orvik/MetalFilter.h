@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/LinearRamp.h"
 #include "engine/Svf.h"
-#include "engine/VoiceRamp.h"
 
 namespace quenza
 {
@@ -35,7 +35,7 @@ private:
     void mixInLowBand (const StereoChunk& input, StereoChunk& sound) noexcept;
 
     Filters highPass, lowBand;
-    VoiceRamp cutoff, damping, highPassGain, lowBandCentre, lowBandGain;
+    LinearRamp cutoff, damping, highPassGain, lowBandCentre, lowBandGain;
     ConstantPowerRamp balance;
     bool lowBandRuns = false;
 };

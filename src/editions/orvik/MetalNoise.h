@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/LinearRamp.h"
 #include "engine/NoiseColourGenerator.h"
 #include "engine/RingResonator.h"
 #include "engine/Svf.h"
-#include "engine/VoiceRamp.h"
 #include "engine/Xorshift.h"
 
 namespace quenza
@@ -51,7 +51,7 @@ private:
 
     double sampleRate = 48000.0;
     std::array<Source, 2> sources; // mid and side
-    VoiceRamp band, level;
+    LinearRamp band, level;
     float width = 0.0f, widthGain = 1.0f, ringOutputGain = 1.0f;
     bool ringing = false;
 };

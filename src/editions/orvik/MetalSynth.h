@@ -51,7 +51,7 @@ private:
     OscillatorBank oscillators;
     MetalNoise noise;
     ConstantPowerRamp blend;
-    VoiceRamp driveAmount, outputGain;
+    LinearRamp driveAmount, outputGain;
     MetalFilter filter;
     MetalEnvelope envelope;
     LoudnessModel loudness;

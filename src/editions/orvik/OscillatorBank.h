@@ -2,7 +2,7 @@
 
 #include "editions/orvik/SynthSettings.h"
 #include "engine/HalfbandFilter.h"
-#include "engine/VoiceRamp.h"
+#include "engine/LinearRamp.h"
 
 namespace quenza
 {
@@ -56,7 +56,7 @@ private:
     std::array<PerOscillator, 2> sixPan {}, pairPan {}; // the gains to each side
     bool crossModulated = false;
 
-    VoiceRamp pitch, level;
+    LinearRamp pitch, level;
     ConstantPowerRamp crossMod;
     std::array<HalfbandFilter, 2> decimators;
 };

@@ -1,5 +1,6 @@
 #include "engine/fx/GritStage.h"
 
+#include "engine/FastMath.h"
 #include "engine/fx/Waveshapes.h"
 
 namespace quenza
@@ -10,11 +11,6 @@ constexpr float largestFoldInput = 10000.0f;
 constexpr double smallestFoldStep = 1.0e-6;
 constexpr double dcCutoffHz = 8.0;
 
-constexpr float blend (float dry, float wet, float level) noexcept
-{
-    return level * wet + (1.0f - level) * dry;
-}
-
 /** A glide never turns round within a chunk, so its ends tell. */
 bool staysAtZero (const Chunk& glide, std::size_t count) noexcept
 {
@@ -22,11 +18,10 @@ bool staysAtZero (const Chunk& glide, std::size_t count) noexcept
 }
 
 /** Rounds halves away from zero as std::round does, but vectorises. */
-float nearestWhole (float value) noexcept
+float roundHalfAway (float value) noexcept
 {
-    constexpr auto rounder = 0x1p23f; // a sum this large has no bits left for a fraction
     const auto size = std::abs (value);
-    const auto even = (size + rounder) - rounder;
+    const auto even = nearestWhole (size);
     return std::copysign (size - even >= 0.5f ? even + 1.0f : even, value);
 }
 
@@ -37,7 +32,7 @@ void crush (StereoChunk& samples, const GritControls::Values& values) noexcept
 
     for (auto& side : samples.sides)
         for (std::size_t i = 0; i < samples.numFrames; ++i)
-            side[i] = blend (side[i], values.crushStep[i] * nearestWhole (side[i] / values.crushStep[i]),
+            side[i] = blend (side[i], values.crushStep[i] * roundHalfAway (side[i] / values.crushStep[i]),
                              values.crushLevel[i]);
 }
 
@@ -128,7 +123,7 @@ void GritStage::prepare (double newSampleRate, int)
     sampleRate = validSampleRate (newSampleRate);
 
     const auto dcCoefficientAt = [] (double rate)
-    { return TptOnePole<>::coefficientForCutoff (std::min (dcCutoffHz, 0.49 * rate), rate); };
+    { return TptOnePole<>::coefficientForCutoff (std::min (dcCutoffHz, highestCutoffHz (rate)), rate); };
 
     dcCoefficients = { dcCoefficientAt (sampleRate), dcCoefficientAt (2.0 * sampleRate) };
     controls.prepare (sampleRate);
@@ -153,21 +148,16 @@ void GritStage::process (juce::AudioBuffer<float>& span, const Settings& setting
         return;
     }
 
-    const auto numFrames = static_cast<std::size_t> (span.getNumSamples());
-
-    if (numFrames == 0)
+    if (span.getNumSamples() == 0)
         return;
 
     controls.setTarget (settings);
     const std::size_t oversampling = settings.oversampling >= 2 ? 2 : 1;
-    const auto framesPerChunk = chunkFrames / oversampling;
-
-    for (std::size_t start = 0; start < numFrames; start += framesPerChunk)
-        processChunk ({ span.getWritePointer (0) + start, span.getWritePointer (1) + start },
-                      std::min (framesPerChunk, numFrames - start), oversampling);
+    forEachChunk (span, chunkFrames / oversampling,
+                  [&] (Channels channels, std::size_t numFrames) { processChunk (channels, numFrames, oversampling); });
 }
 
-void GritStage::processChunk (std::array<float*, 2> frames, std::size_t numFrames, std::size_t oversampling) noexcept
+void GritStage::processChunk (Channels frames, std::size_t numFrames, std::size_t oversampling) noexcept
 {
     StereoChunk samples (numFrames * oversampling, true);
 

@@ -40,7 +40,7 @@ private:
         double phase = 1.0;
     };
 
-    void processChunk (std::array<float*, 2> frames, std::size_t numFrames, std::size_t oversampling) noexcept;
+    void processChunk (Channels frames, std::size_t numFrames, std::size_t oversampling) noexcept;
     void degrade (StereoChunk& samples, const Values& values, std::size_t oversampling) noexcept;
 
     double sampleRate = 48000.0;

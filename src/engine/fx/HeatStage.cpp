@@ -40,10 +40,8 @@ void HeatStage::reset() noexcept
     character = nullptr; // the next span sets one, which clears the rest
     channels = {};
     dynamics.reset();
-    driveRamp.setTarget (0.0);
-    driveRamp.snap();
-    mixRamp.setTarget (1.0);
-    mixRamp.snap();
+    driveRamp.jumpTo (0.0);
+    mixRamp.jumpTo (1.0);
 }
 
 void HeatStage::process (juce::AudioBuffer<float>& span, const Settings& settings) noexcept
@@ -62,7 +60,7 @@ void HeatStage::process (juce::AudioBuffer<float>& span, const Settings& setting
     for (std::size_t start = 0; start < numFrames;)
     {
         const auto count = std::min (numFrames - start, toneDesignInterval - framesSinceToneDesign);
-        processChunk ({ span.getWritePointer (0) + start, span.getWritePointer (1) + start }, count);
+        processChunk (channelsOf (span, start), count);
         framesSinceToneDesign = (framesSinceToneDesign + count) % toneDesignInterval;
         start += count;
     }
@@ -93,7 +91,7 @@ void HeatStage::designTone (float drive) noexcept
     tone = { design (character->tone[0], amount, sampleRate), design (character->tone[1], amount, sampleRate) };
 }
 
-void HeatStage::processChunk (std::array<float*, 2> samples, std::size_t numFrames) noexcept
+void HeatStage::processChunk (Channels samples, std::size_t numFrames) noexcept
 {
     const auto drive = driveRamp.next (numFrames);
     const auto mix = mixRamp.next (numFrames);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Biquad.h"
-#include "engine/VoiceRamp.h"
+#include "engine/LinearRamp.h"
 #include "engine/fx/HeatDynamics.h"
 #include "engine/fx/HeatShaper.h"
 
@@ -41,11 +41,11 @@ private:
 
     void setCharacter (const HeatCharacter& newCharacter) noexcept;
     void designTone (float drive) noexcept;
-    void processChunk (std::array<float*, 2> samples, std::size_t numFrames) noexcept;
+    void processChunk (Channels samples, std::size_t numFrames) noexcept;
 
     double sampleRate = 48000.0;
     const HeatCharacter* character = nullptr;
-    VoiceRamp driveRamp, mixRamp;
+    LinearRamp driveRamp, mixRamp;
 
     HeatDynamics dynamics;
     HeatShaper shaper;

@@ -1,15 +1,15 @@
 #include "engine/fx/MotionControls.h"
 
+#include "engine/FastMath.h"
 #include "engine/OnePole.h"
 
 namespace quenza
 {
 namespace
 {
-/** A one-pole step that really arrives, so that settled values cost nothing. */
 void glide (double& value, double target, double coefficient) noexcept
 {
-    value = std::abs (target - value) < 1.0e-9 ? target : value + (target - value) * coefficient;
+    value = glideStep (value, target, coefficient, 1.0e-9);
 }
 
 double log2HzOf (const MotionSettings& settings, double transposeSt) noexcept

@@ -1,6 +1,6 @@
 #include "engine/fx/MotionModes.h"
 
-#include "engine/Silence.h"
+#include "engine/FastMath.h"
 
 namespace quenza
 {
@@ -9,12 +9,6 @@ namespace
 constexpr double longestJetSeconds = 2.0 / 15.0; // an octave below the lowest tuning
 constexpr double longestEnsembleSeconds = 0.028;
 constexpr double shortestDelayFrames = 2.0; // a cubic read needs one newer sample
-
-bool holdsSilence (const StereoChunk& chunk) noexcept
-{
-    const auto numFrames = static_cast<int> (chunk.numFrames);
-    return isSilent (chunk[0].data(), numFrames) && isSilent (chunk[1].data(), numFrames);
-}
 
 /** Where one side of the flanger reads, for each frame of a chunk. Its loop may be as short as two frames, so it must
     go frame by frame; this takes all that it can out of that loop. */
@@ -42,7 +36,7 @@ public:
         }
     }
 
-    /** The same as RingBuffer::readCubic. */
+    /** The same curve as cubicInterpolate. */
     float read (const RingBuffer& line, std::size_t i) const noexcept
     {
         const auto tap = [&] (int k)
@@ -58,7 +52,7 @@ private:
 /** The coefficients of a TptOnePole whose cut-off is `ratio` times each frame's frequency. */
 Chunk coefficientsFor (const Chunk& frequenciesHz, float ratio, double sampleRate, std::size_t numFrames) noexcept
 {
-    const auto highestHz = static_cast<float> (0.49 * sampleRate);
+    const auto highestHz = static_cast<float> (highestCutoffHz (sampleRate));
     const auto cyclesPerHz = static_cast<float> (0.5 / sampleRate);
     Chunk coefficients;
 
@@ -114,15 +108,6 @@ private:
     std::array<Chunk, Phaser::maxStages> stages;
     bool isSpread = false;
 };
-
-/** TptOnePole::allPass, rearranged so that the input is two operations from the output: a loop waits for that. */
-float allPass (float input, float& state, float coefficient) noexcept
-{
-    const auto twice = 2.0f * coefficient;
-    const auto output = (twice - 1.0f) * input + (2.0f - twice) * state;
-    state += twice * (input - state);
-    return output;
-}
 
 struct Turn
 {
@@ -201,13 +186,13 @@ void Flanger::process (StereoChunk& chunk, const MotionControls& controls) noexc
 
 bool Phaser::Loop::hasDiedAway() const noexcept
 {
-    const auto isTiny = [] (float state) { return std::abs (state) < 1.0e-9f; };
-    return isTiny (highPass.state) && isTiny (lowPass.state) && std::ranges::all_of (allPasses, isTiny);
+    const auto isTiny = [] (const TptOnePole<>& filter) { return std::abs (filter.state) < 1.0e-9f; };
+    return isTiny (highPass) && isTiny (lowPass) && std::ranges::all_of (allPasses, isTiny);
 }
 
 void Phaser::process (StereoChunk& chunk, const MotionControls& controls, std::size_t numStages) noexcept
 {
-    if (std::ranges::all_of (loops, &Loop::hasDiedAway) && holdsSilence (chunk))
+    if (std::ranges::all_of (loops, &Loop::hasDiedAway) && chunk.isSilent())
         return reset();
 
     const std::array sweeps { PhaserSweep (controls, 0, numStages, chunk.numFrames),
@@ -223,7 +208,7 @@ void Phaser::process (StereoChunk& chunk, const MotionControls& controls, std::s
             auto shifted = input + fastTanh (loop.feedback) * controls[i].feedback;
 
             for (std::size_t stage = 0; stage < numStages; ++stage)
-                shifted = allPass (shifted, loop.allPasses[stage], sweep.allPass (stage)[i]);
+                shifted = loop.allPasses[stage].allPass (shifted, sweep.allPass (stage)[i]);
 
             loop.feedback =
                 loop.lowPass.lowPass (loop.highPass.highPass (shifted, sweep.highPass[i]), sweep.lowPass[i]);
@@ -253,7 +238,7 @@ void Ensemble::record (const StereoChunk& chunk) noexcept
     for (std::size_t side = 0; side < 2; ++side)
         lines[side].push (chunk[side].data(), chunk.numFrames);
 
-    if (holdsSilence (chunk))
+    if (chunk.isSilent())
         framesUntilSilent -= std::min (framesUntilSilent, chunk.numFrames);
     else
         framesUntilSilent = longestDelayFrames + chunkFrames;

@@ -39,7 +39,7 @@ private:
     {
         bool hasDiedAway() const noexcept;
 
-        std::array<float, maxStages> allPasses {};
+        std::array<TptOnePole<>, maxStages> allPasses;
         TptOnePole<> highPass, lowPass;
         float feedback = 0.0f;
     };

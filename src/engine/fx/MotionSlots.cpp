@@ -93,8 +93,8 @@ void MotionSlots::run (Slot& slot, juce::AudioBuffer<float>& audio, int numFrame
         const auto intoStep = static_cast<int> (slot.position % lfoStepFrames);
         const auto count = std::min (lfoStepFrames - intoStep, numFrames - start);
         settings.phase = static_cast<double> (slot.position - intoStep) * settings.rateHz / sampleRate;
-        slot.stage.processChunk ({ audio.getWritePointer (0, start), audio.getWritePointer (1, start) },
-                                 static_cast<std::size_t> (count), settings);
+        slot.stage.processChunk (channelsOf (audio, static_cast<std::size_t> (start)), static_cast<std::size_t> (count),
+                                 settings);
         slot.position += count;
         start += count;
     }

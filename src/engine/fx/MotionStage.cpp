@@ -36,20 +36,13 @@ void MotionStage::reset() noexcept
 
 void MotionStage::process (juce::AudioBuffer<float>& span, const MotionSettings& settings) noexcept
 {
-    const auto numFrames = static_cast<std::size_t> (span.getNumSamples());
-
-    for (std::size_t first = 0; first < numFrames; first += chunkFrames)
-        processChunk ({ span.getWritePointer (0) + first, span.getWritePointer (1) + first },
-                      std::min (chunkFrames, numFrames - first), settings);
+    forEachChunk (span, chunkFrames,
+                  [&] (Channels channels, std::size_t numFrames) { processChunk (channels, numFrames, settings); });
 }
 
-void MotionStage::processChunk (const std::array<float*, 2>& channels, std::size_t numFrames,
-                                const MotionSettings& settings) noexcept
+void MotionStage::processChunk (Channels channels, std::size_t numFrames, const MotionSettings& settings) noexcept
 {
-    StereoChunk chunk (numFrames, true);
-
-    for (std::size_t side = 0; side < 2; ++side)
-        std::copy_n (channels[side], numFrames, chunk[side].begin());
+    StereoChunk chunk (channels, numFrames);
 
     configure (settings);
     controls.advance (settings, numFrames);

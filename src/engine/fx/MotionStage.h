@@ -19,8 +19,7 @@ public:
     void process (juce::AudioBuffer<float>& span, const MotionSettings& settings) noexcept;
 
     /** For at most `chunkFrames` frames. */
-    void processChunk (const std::array<float*, 2>& channels, std::size_t numFrames,
-                       const MotionSettings& settings) noexcept;
+    void processChunk (Channels channels, std::size_t numFrames, const MotionSettings& settings) noexcept;
 
 private:
     /** The settings that cannot glide. */

@@ -1,7 +1,7 @@
 #include "engine/fx/PressCompressors.h"
 
 #include "engine/BiquadDesigns.h"
-#include "engine/FastDecibels.h"
+#include "engine/FastMath.h"
 
 namespace quenza
 {
@@ -43,7 +43,7 @@ float poleFor (double timeMs, double sampleRate) noexcept
 
 float smooth (float current, float target, float pole) noexcept
 {
-    return (1.0f - pole) * target + pole * current;
+    return blend (target, current, pole);
 }
 
 float bandGainDb (float levelDb, std::size_t band, float downSlope, float upSlope) noexcept

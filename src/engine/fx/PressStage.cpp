@@ -1,5 +1,7 @@
 #include "engine/fx/PressStage.h"
 
+#include "engine/FastMath.h"
+
 namespace quenza
 {
 namespace
@@ -70,11 +72,9 @@ void PressStage::process (juce::AudioBuffer<float>& span, const Settings& settin
     setTargets (settings);
 
     const auto ceiling = juce::Decibels::decibelsToGain (settings.ceilingDb);
-    const auto numFrames = static_cast<std::size_t> (span.getNumSamples());
-
-    for (std::size_t start = 0; start < numFrames; start += chunkFrames)
-        processChunk ({ span.getWritePointer (0) + start, span.getWritePointer (1) + start },
-                      std::min (chunkFrames, numFrames - start), settings, ceiling);
+    forEachChunk (span, chunkFrames,
+                  [&] (Channels channels, std::size_t numFrames)
+                  { processChunk (channels, numFrames, settings, ceiling); });
 }
 
 void PressStage::setTargets (const Settings& settings) noexcept
@@ -96,7 +96,7 @@ void PressStage::selectMode (PressMode newMode) noexcept
         singleBand.reset();
 }
 
-void PressStage::processChunk (std::array<float*, 2> channels, std::size_t numFrames, const Settings& settings,
+void PressStage::processChunk (Channels channels, std::size_t numFrames, const Settings& settings,
                                float ceiling) noexcept
 {
     const auto depth = multiAmount.next (numFrames);
@@ -104,10 +104,7 @@ void PressStage::processChunk (std::array<float*, 2> channels, std::size_t numFr
     const auto trimGain = trim.next (numFrames);
     const auto wet = mix.next (numFrames);
 
-    StereoChunk sound (numFrames, true);
-
-    for (std::size_t side = 0; side < channels.size(); ++side)
-        std::copy_n (channels[side], numFrames, sound[side].begin());
+    StereoChunk sound (channels, numFrames);
 
     if (mode == PressMode::multi)
         multiband.process (sound, depth, settings.bandAmounts);
@@ -116,7 +113,7 @@ void PressStage::processChunk (std::array<float*, 2> channels, std::size_t numFr
 
     for (std::size_t side = 0; side < channels.size(); ++side)
         for (std::size_t i = 0; i < numFrames; ++i)
-            channels[side][i] = (1.0f - wet[i]) * channels[side][i]
-                                + wet[i] * softClip (sound[side][i] * gain[i] * trimGain[i], ceiling);
+            channels[side][i] =
+                blend (channels[side][i], softClip (sound[side][i] * gain[i] * trimGain[i], ceiling), wet[i]);
 }
 } // namespace quenza

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/VoiceRamp.h"
+#include "engine/LinearRamp.h"
 #include "engine/fx/PressCompressors.h"
 
 namespace quenza
@@ -37,12 +37,11 @@ public:
 private:
     void setTargets (const Settings& settings) noexcept;
     void selectMode (PressMode newMode) noexcept;
-    void processChunk (std::array<float*, 2> channels, std::size_t numFrames, const Settings& settings,
-                       float ceiling) noexcept;
+    void processChunk (Channels channels, std::size_t numFrames, const Settings& settings, float ceiling) noexcept;
 
     PressMode mode = PressMode::drum;
     SingleBandCompressor singleBand;
     MultibandCompressor multiband;
-    VoiceRamp makeUp, trim, multiAmount, mix;
+    LinearRamp makeUp, trim, multiAmount, mix;
 };
 } // namespace quenza

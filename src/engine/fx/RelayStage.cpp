@@ -1,5 +1,6 @@
 #include "engine/fx/RelayStage.h"
 
+#include "engine/Chunk.h"
 #include "engine/DspMath.h"
 #include "engine/NoteDivision.h"
 
@@ -58,7 +59,7 @@ void RelayStage::prepare (double newSampleRate, int maxBlockSize)
     }
 
     lowPass.prepare (stereo);
-    lowPass.setCutoffFrequency (static_cast<float> (std::min (lowPassHz, 0.49 * sampleRate)));
+    lowPass.setCutoffFrequency (static_cast<float> (std::min (lowPassHz, highestCutoffHz (sampleRate))));
 
     highPass.prepare (stereo);
     highPass.setType (juce::dsp::StateVariableTPTFilterType::highpass);
@@ -99,8 +100,7 @@ void RelayStage::process (juce::AudioBuffer<float>& span, const Settings& settin
     feedback.setTargetValue (targets.feedback);
     mix.setTargetValue (targets.mix);
 
-    auto* left = span.getWritePointer (0);
-    auto* right = span.getWritePointer (1);
+    const auto [left, right] = channelsOf (span);
 
     for (int i = 0; i < span.getNumSamples(); ++i)
     {
@@ -123,8 +123,8 @@ void RelayStage::process (juce::AudioBuffer<float>& span, const Settings& settin
         }
 
         const auto wet = mix.getNextValue();
-        left[i] = (1.0f - wet) * left[i] + wet * echoLeft;
-        right[i] = (1.0f - wet) * right[i] + wet * echoRight;
+        left[i] = blend (left[i], echoLeft, wet);
+        right[i] = blend (right[i], echoRight, wet);
     }
 }
 

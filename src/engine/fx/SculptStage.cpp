@@ -1,6 +1,7 @@
 #include "engine/fx/SculptStage.h"
 
 #include "engine/BiquadDesigns.h"
+#include "engine/Chunk.h"
 
 namespace quenza
 {
@@ -69,7 +70,7 @@ std::span<SculptBandFilter::Section> SculptBandFilter::sectionsFor (Kind kind, c
 
 void SculptBandFilter::design (Kind kind, const SculptBandSettings& settings, double sampleRate) noexcept
 {
-    const auto frequencyHz = limit<double> (settings.frequencyHz, 10.0, 0.49 * sampleRate);
+    const auto frequencyHz = limit<double> (settings.frequencyHz, 10.0, highestCutoffHz (sampleRate));
     const auto add = [this] (const BiquadCoefficients& c) { sections[numSections++].coefficients = c.as<float>(); };
     numSections = 0;
 
@@ -126,8 +127,7 @@ void SculptStage::process (juce::AudioBuffer<float>& span, const Settings& setti
     if (length == 0)
         return;
 
-    auto* left = span.getWritePointer (0);
-    auto* right = span.getWritePointer (1);
+    const auto [left, right] = channelsOf (span);
 
     // Frame by frame: alone, each section would spend most of its time waiting for its own feedback.
     for (int i = 0; i < span.getNumSamples(); ++i)

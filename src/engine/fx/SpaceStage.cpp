@@ -87,8 +87,8 @@ void SpaceStage::LowCut::process (StereoChunk& chunk, float cutoffHz) noexcept
 
     for (std::size_t i = 0; i < chunk.numFrames; ++i)
     {
-        if (const auto distance = targetHz - currentHz; distance != 0.0)
-            setCutoff (std::abs (distance) < arrivedWithinHz ? targetHz : currentHz + distance * glideCoefficient);
+        if (currentHz != targetHz)
+            setCutoff (glideStep (currentHz, targetHz, glideCoefficient, arrivedWithinHz));
 
         if (currentHz <= offBelowHz)
             filters = {};
@@ -149,7 +149,7 @@ void SpaceStage::prepare (double newSampleRate, int)
     diffuser.prepare (frames (hall.diffusionMs.most), random);
     network.prepare (sampleRate, frames (hall.feedbackMs.most), frames (hall.modulationMs), random);
     lowCut.prepare (sampleRate);
-    mix.reset (sampleRate, 0.03);
+    mix.prepare (sampleRate, 0.03);
     tunedTo.reset();
     reset();
 }
@@ -163,7 +163,7 @@ void SpaceStage::reset() noexcept
     diffuser.reset();
     network.reset();
     bandLimit.rumble = bandLimit.band = {};
-    mix.setCurrentAndTargetValue (mix.getTargetValue());
+    mix.snap();
 }
 
 void SpaceStage::restart (const Settings& settings) noexcept
@@ -172,7 +172,7 @@ void SpaceStage::restart (const Settings& settings) noexcept
     network.rewind();
     tune (settings);
     lowCut.reset (settings.lowCutHz);
-    mix.setCurrentAndTargetValue (settings.mix);
+    mix.jumpTo (settings.mix);
 }
 
 void SpaceStage::tune (const Settings& settings) noexcept
@@ -205,15 +205,13 @@ void SpaceStage::process (juce::AudioBuffer<float>& span, const Settings& settin
     if (! tunedTo || ! isSameRoom (*tunedTo, settings))
         tune (settings);
 
-    mix.setTargetValue (settings.mix);
-    const auto numFrames = static_cast<std::size_t> (span.getNumSamples());
-
-    for (std::size_t start = 0; start < numFrames; start += longestChunk)
-        processChunk ({ span.getWritePointer (0) + start, span.getWritePointer (1) + start },
-                      std::min (longestChunk, numFrames - start), settings.lowCutHz);
+    mix.setTarget (settings.mix);
+    forEachChunk (span, longestChunk,
+                  [&] (Channels channels, std::size_t numFrames)
+                  { processChunk (channels, numFrames, settings.lowCutHz); });
 }
 
-void SpaceStage::processChunk (const std::array<float*, 2>& channels, std::size_t numFrames, float lowCutHz) noexcept
+void SpaceStage::processChunk (Channels channels, std::size_t numFrames, float lowCutHz) noexcept
 {
     StereoChunk input (numFrames, true);
 
@@ -226,14 +224,10 @@ void SpaceStage::processChunk (const std::array<float*, 2>& channels, std::size_
     Diffuser::addToOutput (early, earlyLevel, wet);
     bandLimit.process (wet);
 
-    Chunk amounts;
-    amounts.fill (mix.getTargetValue());
-
-    for (std::size_t i = 0; i < numFrames && mix.isSmoothing(); ++i)
-        amounts[i] = mix.getNextValue();
+    const auto amounts = mix.next (numFrames);
 
     for (std::size_t side = 0; side < 2; ++side)
         for (std::size_t i = 0; i < numFrames; ++i)
-            channels[side][i] = amounts[i] * wet[side][i] + (1.0f - amounts[i]) * channels[side][i];
+            channels[side][i] = blend (channels[side][i], wet[side][i], amounts[i]);
 }
 } // namespace quenza

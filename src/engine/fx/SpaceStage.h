@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/LinearRamp.h"
 #include "engine/fx/FeedbackNetwork.h"
 #include "engine/fx/FxSettings.h"
 
@@ -55,7 +56,7 @@ private:
     };
 
     void tune (const Settings& settings) noexcept;
-    void processChunk (const std::array<float*, 2>& channels, std::size_t numFrames, float lowCutHz) noexcept;
+    void processChunk (Channels channels, std::size_t numFrames, float lowCutHz) noexcept;
 
     double sampleRate = 48000.0;
     std::size_t longestChunk = chunkFrames;
@@ -68,6 +69,6 @@ private:
     float earlyLevel = 0.0f;
     FeedbackNetwork network;
     BandLimit bandLimit;
-    juce::SmoothedValue<float> mix;
+    LinearRamp mix;
 };
 } // namespace quenza

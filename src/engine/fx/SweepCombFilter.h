@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/FastMath.h"
 #include "engine/OnePole.h"
 #include "engine/RingBuffer.h"
 #include "engine/Svf.h"

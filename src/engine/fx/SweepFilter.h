@@ -8,11 +8,6 @@ using Frame = std::array<float, 2>;
 
 inline constexpr float driveThreshold = 1.0e-4f;
 
-inline float highestCutoffHz (double sampleRate) noexcept
-{
-    return static_cast<float> (0.49 * sampleRate);
-}
-
 /** Stores a value and says whether it is new, so that coefficients are only worked out when they must be. */
 inline bool update (float& stored, float value) noexcept
 {

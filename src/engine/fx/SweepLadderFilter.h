@@ -16,7 +16,7 @@ public:
     {
         lowPass.prepare ({ sampleRate, 1, 2 });
         highPass.prepare ({ sampleRate, 1, 2 });
-        maxCutoffHz = std::min (20000.0f, highestCutoffHz (sampleRate));
+        maxCutoffHz = static_cast<float> (std::min (20000.0, highestCutoffHz (sampleRate)));
         tunedFor.reset();
     }
 

@@ -1,5 +1,6 @@
 #include "engine/fx/SweepStage.h"
 
+#include "engine/Chunk.h"
 #include "engine/fx/SweepCombFilter.h"
 #include "engine/fx/SweepLadderFilter.h"
 #include "engine/fx/SweepMs20Filter.h"
@@ -76,8 +77,7 @@ void SweepStage::process (juce::AudioBuffer<float>& span, const Settings& settin
 
     beginSpan (settings, numFrames);
 
-    auto* left = span.getWritePointer (0);
-    auto* right = span.getWritePointer (1);
+    const auto [left, right] = channelsOf (span);
 
     for (int i = 0; i < numFrames; ++i)
     {

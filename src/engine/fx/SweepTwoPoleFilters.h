@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/DspMath.h"
+#include "engine/FastMath.h"
 #include "engine/fx/SweepFilter.h"
 
 #include <juce_dsp/juce_dsp.h>
@@ -8,11 +8,6 @@
 namespace quenza::sweep
 {
 using Response = juce::dsp::StateVariableTPTFilterType;
-
-inline Frame blend (Frame from, Frame to, float amount) noexcept
-{
-    return { from[0] + (to[0] - from[0]) * amount, from[1] + (to[1] - from[1]) * amount };
-}
 
 /** A stereo two-pole filter whose cut-off stays below Nyquist. */
 class TwoPole
@@ -23,7 +18,7 @@ public:
     void prepare (double sampleRate)
     {
         filter.prepare ({ sampleRate, 1, 2 });
-        maxCutoffHz = highestCutoffHz (sampleRate);
+        maxCutoffHz = static_cast<float> (highestCutoffHz (sampleRate));
     }
 
     void reset() noexcept { filter.reset(); }
@@ -103,7 +98,8 @@ private:
         Frame process (Frame input) noexcept
         {
             const auto gentle = first.process (input);
-            return blend (gentle, second.process (gentle), steepness);
+            const auto steep = second.process (gentle);
+            return { gentle[0] + (steep[0] - gentle[0]) * steepness, gentle[1] + (steep[1] - gentle[1]) * steepness };
         }
 
         TwoPole first, second;

@@ -1,5 +1,7 @@
 #include "engine/fx/VaryTone.h"
 
+#include "engine/Chunk.h"
+
 namespace quenza
 {
 namespace
@@ -59,7 +61,7 @@ void VaryTone::process (juce::AudioBuffer<float>& span, float amount, const HitC
         return;
     }
 
-    const std::array channels { span.getWritePointer (0), span.getWritePointer (1) };
+    const auto channels = channelsOf (span);
     auto now = shaping; // a copy cannot alias the span
 
     for (int i = 0; i < span.getNumSamples(); ++i)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/DspMath.h"
+#include "engine/FastMath.h"
 #include "engine/fx/Antialiasing.h"
 
 /** The curves of Heat and Grit, each with its antiderivative.
@@ -10,18 +10,6 @@
 */
 namespace quenza::waveshape
 {
-/** c0 + c1 x + c2 x^2 + ..., two terms at a time to halve the chain of dependent operations. */
-template <typename... Rest>
-constexpr double polynomial (double x, double c0, double c1, Rest... rest) noexcept
-{
-    if constexpr (sizeof...(rest) == 0)
-        return c0 + c1 * x;
-    else if constexpr (sizeof...(rest) == 1)
-        return (c0 + c1 * x) + x * x * (rest + ...);
-    else
-        return (c0 + c1 * x) + x * x * polynomial (x, rest...);
-}
-
 /** e^-x for x from 0 up, as the 32nd power of a short series. */
 constexpr double decayed (double x) noexcept
 {
@@ -44,14 +32,6 @@ constexpr double logOfOnePlus (double x) noexcept
            + z
                  * polynomial (z * z, 2.0, 2.0 / 3.0, 2.0 / 5.0, 2.0 / 7.0, 2.0 / 9.0, 2.0 / 11.0, 2.0 / 13.0,
                                2.0 / 15.0);
-}
-
-/** sin x for x within a quarter turn of 0. */
-constexpr double sineNearZero (double x) noexcept
-{
-    return x
-           * polynomial (x * x, 1.0, -1.0 / 6.0, 1.0 / 120.0, -1.0 / 5040.0, 1.0 / 362880.0, -1.0 / 39916800.0,
-                         1.0 / 6227020800.0, -1.0 / 1307674368000.0);
 }
 
 inline CurvePoint tanh (double x) noexcept
@@ -102,8 +82,7 @@ inline CurvePoint clip (double x) noexcept
 /** x, less the nearest multiple of 4. */
 constexpr double wrapToFold (double x) noexcept
 {
-    constexpr auto rounder = 0x1.8p54; // a sum this large can only be a multiple of 4
-    return x - ((x + rounder) - rounder);
+    return 4.0 * centredCycles (0.25 * x);
 }
 
 /** Turns back at -1 and 1. */

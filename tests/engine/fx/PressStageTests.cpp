@@ -1,4 +1,3 @@
-#include "engine/FastDecibels.h"
 #include "engine/fx/PressStage.h"
 #include "support/Stages.h"
 
@@ -32,18 +31,6 @@ double settledGainDb (const PressStage::Settings& settings, double frequencyHz, 
     return toDb (amplitudeAt (channel (output, 1, framesIn (1.8)), frequencyHz)) - levelDb;
 }
 } // namespace
-
-TEST (FastDecibels, MatchTheExactConversions)
-{
-    for (int i = -18000; i <= 18000; ++i)
-    {
-        const auto decibels = static_cast<float> (i) * 0.01f;
-        const auto gain = fastDecibelsToGain (decibels);
-        const auto exact = 20.0 * std::log10 (static_cast<double> (gain));
-        ASSERT_NEAR (exact, decibels, 2.0e-5);
-        ASSERT_NEAR (fastGainToDecibels (gain), exact, 2.0e-5);
-    }
-}
 
 TEST (PressStage, SettlesOnEachModesCurve)
 {

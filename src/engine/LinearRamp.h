@@ -6,7 +6,7 @@
 namespace quenza
 {
 /** A setting that glides to a new value in a straight line and is read a chunk at a time. */
-class VoiceRamp
+class LinearRamp
 {
 public:
     void prepare (double sampleRate, double seconds = 0.02) noexcept { value.reset (sampleRate, seconds); }
@@ -89,6 +89,6 @@ public:
     }
 
 private:
-    VoiceRamp from, to;
+    LinearRamp from, to;
 };
 } // namespace quenza
