@@ -35,7 +35,11 @@ void PresetControls::refreshPresetBar()
                     .soloLayer = processor.auditionLayer });
 }
 
-void PresetControls::editorResized() {}
+void PresetControls::editorResized()
+{
+    browser.editorResized();
+    saveMenu.editorResized();
+}
 
 std::function<void()> PresetControls::refreshingAfter (std::function<void()> action)
 {
