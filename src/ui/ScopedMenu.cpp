@@ -11,9 +11,11 @@ ScopedMenu::~ScopedMenu()
 void ScopedMenu::show (juce::PopupMenu menu, juce::Component& target, std::function<void (int)> onChosen,
                        const juce::PopupMenu::Options& options)
 {
+    constexpr int itemHeight = 24;
+
     // Naming the target component resets the area, so one that the caller gave is put back.
     const auto area = options.getTargetScreenArea();
-    const auto targeted = options.withTargetComponent (target);
+    const auto targeted = options.withTargetComponent (target).withStandardItemHeight (itemHeight);
 
     ++numOpen;
     menu.setLookAndFeel (&target.getLookAndFeel());

@@ -5,6 +5,12 @@
 
 namespace quenza
 {
+namespace
+{
+constexpr auto searchHint = "Search presets";
+constexpr int searchIndent = 10;
+} // namespace
+
 PresetBrowser::PresetBrowser (Callbacks ownerCallbacks) : callbacks (std::move (ownerCallbacks))
 {
     setUpSearchBox();
@@ -35,12 +41,13 @@ PresetBrowser::PresetBrowser (Callbacks ownerCallbacks) : callbacks (std::move (
 
 void PresetBrowser::setUpSearchBox()
 {
-    searchBox.setTextToShowWhenEmpty ("Search presets", Palette::textDim);
+    searchBox.setTitle (searchHint);
     searchBox.setColour (juce::TextEditor::backgroundColourId, atAlpha (Palette::well, 0xe6));
     searchBox.setColour (juce::TextEditor::outlineColourId, Palette::divider);
     searchBox.setColour (juce::TextEditor::textColourId, Palette::textBright);
     searchBox.setFont (fontFor (TypeRoles::body, 13.0f));
-    searchBox.setIndents (10, 7);
+    searchBox.setIndents (searchIndent, 0);
+    searchBox.setJustification (juce::Justification::centredLeft);
     searchBox.addKeyListener (this);
 
     searchBox.onTextChange = [this]
@@ -95,6 +102,18 @@ void PresetBrowser::paint (juce::Graphics& g)
     g.drawText (juce::String (list.getNumRows()) + " of " + juce::String (list.getNumPresets())
                     + "  |  Up / Down auditions  |  Enter or Esc closes",
                 statusArea, juce::Justification::centredLeft);
+}
+
+void PresetBrowser::paintOverChildren (juce::Graphics& g)
+{
+    // The field's own hint would never be seen: it hides while the field has the focus.
+    if (searchBox.isEmpty())
+    {
+        g.setFont (searchBox.getFont());
+        g.setColour (Palette::textDim);
+        g.drawText (searchHint, searchBox.getBounds().withTrimmedLeft (searchIndent + 5),
+                    juce::Justification::centredLeft);
+    }
 }
 
 void PresetBrowser::mouseDown (const juce::MouseEvent& event)

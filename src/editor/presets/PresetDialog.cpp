@@ -1,5 +1,7 @@
 #include "editor/presets/PresetDialog.h"
 
+#include "ui/Palette.h"
+
 namespace quenza
 {
 namespace
@@ -12,9 +14,16 @@ constexpr int fieldHeight = 30;
 PresetDialog::PresetDialog (juce::Component& editor, const juce::String& title, const juce::String& message)
     : AlertWindow (title, message, juce::MessageBoxIconType::NoIcon, &editor)
 {
+    editor.addAndMakeVisible (shade);
     editor.addChildComponent (this);
     setOpaque (false); // for the rounded corners
     sendLookAndFeelChange();
+    juce::Desktop::getInstance().addFocusChangeListener (this);
+}
+
+PresetDialog::~PresetDialog()
+{
+    juce::Desktop::getInstance().removeFocusChangeListener (this);
 }
 
 void PresetDialog::askForName (const juce::String& suggestion,
@@ -44,7 +53,22 @@ void PresetDialog::inform (std::function<void()> onClosed)
 
 void PresetDialog::centreInEditor()
 {
-    setCentrePosition (getParentComponent()->getLocalBounds().getCentre());
+    shade.setBounds (getParentComponent()->getLocalBounds());
+    setCentrePosition (shade.getBounds().getCentre());
+}
+
+void PresetDialog::Shade::paint (juce::Graphics& g)
+{
+    g.fillAll (Palette::black (0x73));
+}
+
+void PresetDialog::globalFocusChanged (juce::Component* focused)
+{
+    // When the system gives the window its focus back, as it does some time after a menu has closed, JUCE returns it
+    // to the control that had it before, behind the dialog.
+    if (auto* field = getTextEditor (nameField);
+        field != nullptr && focused != nullptr && focused->getPeer() == getPeer() && ! hasKeyboardFocus (true))
+        field->grabKeyboardFocus();
 }
 
 void PresetDialog::runModal (std::function<void (int)> onResult)

@@ -5,10 +5,12 @@
 namespace quenza
 {
 /** A modal box inside the editor. A window of its own would get no keys in many hosts, and could fall behind them. */
-class PresetDialog final : public juce::AlertWindow
+class PresetDialog final : public juce::AlertWindow,
+                           private juce::FocusChangeListener
 {
 public:
     PresetDialog (juce::Component& editor, const juce::String& title, const juce::String& message);
+    ~PresetDialog() override;
 
     /** Shows the dialog with a field, "Save" and "Cancel". `onClosed` gets the text, or no value on "Cancel". It comes
         as a message of its own, so it may delete the dialog, and it never comes once the dialog is gone.
@@ -21,6 +23,15 @@ public:
     void centreInEditor();
 
 private:
+    /** Dims the editor, which takes no clicks while the dialog is up. */
+    struct Shade final : juce::Component
+    {
+        void paint (juce::Graphics&) override;
+    };
+
+    void globalFocusChanged (juce::Component* focused) override;
     void runModal (std::function<void (int)> onResult);
+
+    Shade shade;
 };
 } // namespace quenza

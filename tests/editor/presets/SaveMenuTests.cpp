@@ -63,6 +63,19 @@ TEST_F (Saving, TheDialogIsModalInsideTheEditorAndSuggestsTheCurrentName)
     EXPECT_EQ (typedName(), "Dice 1");
 }
 
+TEST_F (Saving, TheNameFieldKeepsTheKeyboardWhenTheWindowRegainsItsFocusLate)
+{
+    click (Zone::save);
+    editor->grabKeyboardFocus();
+    window.getPeer()->handleFocusLoss();
+    chooseMenuItem ("Save preset as...");
+    window.getPeer()->handleFocusGain();
+    deliverMessages();
+
+    window.type ("My hit");
+    EXPECT_EQ (typedName(), "My hit");
+}
+
 TEST_F (Saving, CancelAndABlankNameCloseTheDialogAndSaveNothing)
 {
     saveAs ("  ");
