@@ -10,6 +10,7 @@ namespace quenza::catalogue
 namespace
 {
 constexpr double aboveInitDb = 1.0;
+constexpr double quietestTargetDb = -25.0;
 constexpr double toleranceDb = 0.15;
 constexpr int maxTrimSteps = 8;
 constexpr std::size_t numPairsShown = 10;
@@ -38,6 +39,13 @@ void trimOutput (Player& player, double targetDb)
         if (outputDb == lastOutputDb)
             return;
     }
+}
+
+/** A little above "Init", but not too quiet beside the other editions. Init's own category has to stay near it. */
+double targetLoudnessDb (const ContentRecord& record, double initDb)
+{
+    const auto targetDb = std::max (initDb + aboveInitDb, quietestTargetDb);
+    return record.category == "Basics" ? std::min (targetDb, initDb + largestDeviationDb - 0.5) : targetDb;
 }
 
 /** Changes nothing else in the record's line. */
@@ -98,7 +106,7 @@ std::vector<Audition> levelCatalogue (const juce::File& file, const std::optiona
         throw std::runtime_error (file.getFullPathName().toStdString() + " is not a catalogue");
 
     Player player;
-    const auto targetDb = loudnessDb (player.hit()) + aboveInitDb;
+    const auto initDb = loudnessDb (player.hit());
     auto lines = juce::StringArray::fromLines (text);
     std::vector<Audition> auditions;
 
@@ -116,7 +124,7 @@ std::vector<Audition> levelCatalogue (const juce::File& file, const std::optiona
 
         if (! record.values.empty())
         {
-            trimOutput (player, targetDb);
+            trimOutput (player, targetLoudnessDb (record, initDb));
             line = withOutput (line, player.get ("output"));
         }
 
