@@ -81,8 +81,7 @@ void SaveMenu::askForName (const juce::String& message, const juce::String& sugg
 void SaveMenu::savePreset (const juce::String& name)
 {
     if (! processor.presetStore.savePreset (name, processor.samples.getSamplePath()))
-        askForName ("The preset could not be saved.\nTry another name, or check that the disk can be written to.",
-                    name);
+        askForName ("The preset could not be saved.\nTry another name, or check the disk.", name);
 }
 
 void SaveMenu::reportFailure (const juce::String& title, const juce::String& message)
