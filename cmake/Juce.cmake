@@ -31,6 +31,13 @@ add_library(quenza_juce STATIC EXCLUDE_FROM_ALL)
 target_link_libraries(quenza_juce PRIVATE quenza_juce_modules)
 target_compile_definitions(quenza_juce PUBLIC JUCE_PLUGINHOST_VST3=1 JUCE_MODAL_LOOPS_PERMITTED=1 JUCE_LOG_ASSERTIONS=$<CONFIG:Debug>)
 
+# In intensity stereo JUCE's MP3 decoder runs up to one band beyond a scratch array, into the next one, which it fills
+# afresh before use. ASan still guards the decoder as a whole.
+if(QUENZA_SANITIZE MATCHES "undefined")
+    set_property(SOURCE "${QUENZA_JUCE_DIR}/modules/juce_audio_formats/juce_audio_formats.cpp"
+                 APPEND PROPERTY COMPILE_OPTIONS -fno-sanitize=bounds)
+endif()
+
 # Headers and options alone: our own code is compiled once against these and then joins either copy.
 add_library(quenza_juce_headers INTERFACE)
 target_include_directories(quenza_juce_headers SYSTEM INTERFACE
