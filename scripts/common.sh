@@ -27,11 +27,15 @@ build() {
     cmake --build --preset "$preset" ${1:+--target "$@"} || fail "Failed: the $preset build. The compiler's message is above."
 }
 
-# with_display COMMAND...: runs the command, under Xvfb when there is no display.
+# with_display COMMAND...: runs the command, under Xvfb when there is no display. JUCE cannot open a
+# window there until a window manager is up.
 with_display() {
     if [[ -n ${DISPLAY:-} ]]; then
         "$@"
     else
-        xvfb-run --auto-servernum --server-args='-screen 0 2560x1600x24 -noreset' "$@"
+        xvfb-run --auto-servernum --server-args='-screen 0 2560x1600x24 -noreset' bash -c '
+            openbox --sm-disable &>/dev/null &
+            timeout 30 bash -c "until xdotool get_num_desktops &>/dev/null; do sleep 0.1; done"
+            "$@"' bash "$@"
     fi
 }
