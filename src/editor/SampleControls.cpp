@@ -27,7 +27,7 @@ juce::PopupMenu buildSampleMenu (const juce::String& currentFileName)
         const auto name = fileName.upToFirstOccurrenceOf (".", false, false);
 
         if (const auto kind = kindOf (name); std::exchange (previousKind, kind) != kind)
-            menu.addSectionHeader (kind + "s");
+            menu.addSectionHeader (kind + (kind.endsWith ("sh") ? "es" : "s"));
 
         menu.addItem (++id, name, true, fileName == currentFileName);
     }

@@ -229,6 +229,15 @@ void QuenzaLookAndFeel::drawRotarySlider (juce::Graphics& g, int x, int y, int w
                   KnobGeometry (side).large ? splitValueText (slider) : Parts());
 }
 
+void QuenzaLookAndFeel::drawCornerResizer (juce::Graphics& g, int width, int height, bool hovered, bool dragging)
+{
+    const auto corner = juce::Point (width - 3, height - 3).toFloat();
+    g.setColour (hovered || dragging ? Palette::text : Palette::inactive);
+
+    for (const auto reach : { 4.0f, 8.0f })
+        g.drawLine ({ corner.translated (-reach, 0.0f), corner.translated (0.0f, -reach) }, 1.2f);
+}
+
 juce::Rectangle<int> QuenzaLookAndFeel::getTooltipBounds (const juce::String& text, juce::Point<int> mouse,
                                                           juce::Rectangle<int> parentArea)
 {

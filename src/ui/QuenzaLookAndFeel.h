@@ -42,6 +42,8 @@ public:
     void drawRotarySlider (juce::Graphics&, int x, int y, int width, int height, float position, float, float,
                            juce::Slider&) override;
 
+    void drawCornerResizer (juce::Graphics&, int width, int height, bool hovered, bool dragging) override;
+
     juce::Rectangle<int> getTooltipBounds (const juce::String&, juce::Point<int> mouse,
                                            juce::Rectangle<int> parentArea) override;
     void drawTooltip (juce::Graphics&, const juce::String&, int width, int height) override;

@@ -22,7 +22,7 @@ Parts currentValueOf (const juce::RangedAudioParameter& parameter)
 }
 
 /** The boxes to try, best first. */
-std::array<juce::Rectangle<float>, 12> candidatesAround (juce::Point<float> handle, float width, bool mirrored)
+std::array<juce::Rectangle<float>, 15> candidatesAround (juce::Point<float> handle, float width, bool mirrored)
 {
     const auto outer = mirrored ? 15.0f : -37.0f;
     const auto inner = mirrored ? -37.0f : 15.0f;
@@ -35,7 +35,8 @@ std::array<juce::Rectangle<float>, 12> candidatesAround (juce::Point<float> hand
              at (-15.0f - width, outer), at (-15.0f - width, inner), at (-19.0f - width, level),
              at (55.0f, outer),  at (55.0f, inner),
              at (105.0f, outer), at (105.0f, inner),
-             at (165.0f, outer), at (165.0f, inner) };
+             at (165.0f, outer), at (165.0f, inner),
+             at (-55.0f - width, level), at (-105.0f - width, level), at (-165.0f - width, inner) };
     // clang-format on
 }
 
