@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <utility>
 
 namespace quenza
 {
@@ -26,13 +28,12 @@ public:
     /** A change of colour clears the filter states. */
     void setColour (NoiseColour newColour) noexcept
     {
-        if (newColour != colour)
-            reset();
+        const auto known = std::clamp (newColour, NoiseColour::white, NoiseColour::violet);
 
-        colour = newColour;
+        if (std::exchange (colour, known) != known)
+            reset();
     }
 
-    NoiseColour getColour() const noexcept { return colour; }
     float getGain() const noexcept { return gains[static_cast<std::size_t> (colour)]; }
 
     /** The coloured sample at the calibrated loudness. */

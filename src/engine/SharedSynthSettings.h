@@ -5,10 +5,22 @@
 
 namespace quenza
 {
+/** No oscillator or filter of a voice is tuned above this. */
+constexpr double highestVoiceHz (double sampleRate) noexcept
+{
+    return 0.45 * sampleRate;
+}
+
 /** The part of `SynthSettings` that every edition has, and the only part that shared code touches. */
 struct SharedSynthSettings
 {
     bool operator== (const SharedSynthSettings&) const = default;
+
+    /** 0 at full velocity, and up to 1 for the softest hit. */
+    double softnessAt (float velocity) const noexcept { return (1.0 - limit01 (velocity)) * limit01 (velocitySens); }
+
+    double heldPitchSt() const noexcept { return limit (pitch, -48.0f, 48.0f); }
+    double outputGain() const noexcept { return std::pow (10.0, limit (output, -24.0f, 12.0f) * 0.05); }
 
     NoiseColour noiseType = NoiseColour::white;
     float drive = 0.0f;

@@ -38,7 +38,7 @@ void QuenzaAudioProcessor::prepareToPlay (double sampleRate, int maximumBlockSiz
     const auto rate = validSampleRate (sampleRate);
     longestSpan = std::max (maximumBlockSize, 1);
 
-    synth.prepare (rate);
+    synth.prepare (sampleRate);
     sampleVoice.prepare (rate);
     sampleScratch.resize (static_cast<std::size_t> (std::max (512, longestSpan)));
     hitGain.reset (rate, hitGainRampSeconds);

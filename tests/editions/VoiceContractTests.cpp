@@ -161,6 +161,12 @@ TEST_F (VoiceContractTest, TheEnvelopeAndTheLayerGainShapeLayerA)
     EXPECT_NEAR (lastAbove (channel (gated)), framesIn (0.03), 2);
 }
 
+TEST_F (VoiceContractTest, WithoutARateItPlaysAt48Kilohertz)
+{
+    auto unrated = preparedVoice ({}, 0.0), rated = preparedVoice ({}, 48000.0);
+    EXPECT_TRUE (playHit (unrated, {}, 0.05) == playHit (rated, {}, 0.05));
+}
+
 // Previews rely on this: they prepare one voice again and again.
 TEST_F (VoiceContractTest, APreparedVoiceRemembersNothing)
 {
@@ -169,7 +175,7 @@ TEST_F (VoiceContractTest, APreparedVoiceRemembersNothing)
     for (const auto rate : { 44100.0, 44100.0, 44100.0, 44100.0, 96000.0, 0.0, 48000.0, 48000.0 })
     {
         const auto settings = randomSettings();
-        auto fresh = preparedVoice (settings, validSampleRate (rate));
+        auto fresh = preparedVoice (settings, rate);
         used.prepare (rate);
         used.applySettings (settings);
         EXPECT_EQ (peak (channel (render (used, 100))), 0.0);

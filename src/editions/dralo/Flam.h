@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editions/dralo/Decay.h"
 #include "editions/dralo/SnareHit.h"
+#include "engine/Decay.h"
 
 namespace quenza
 {

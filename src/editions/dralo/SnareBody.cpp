@@ -6,7 +6,7 @@ namespace quenza
 {
 namespace
 {
-constexpr float overtoneRatio = 1.78f;
+constexpr double overtoneRatio = 1.78;
 constexpr float overtoneLevel = 0.55f;
 constexpr double overtoneDecayShare = 0.62;
 constexpr double attackSeconds = 0.0003;
@@ -16,16 +16,16 @@ void SnareBody::trigger (const SnareHit& hit) noexcept
 {
     inverseRate = static_cast<float> (1.0 / hit.sampleRate);
     highestHz = static_cast<float> (hit.highestHz);
-    drop.trigger (hit, highestHz / overtoneRatio);
+    drop.trigger (hit, static_cast<float> (hit.highestHz / overtoneRatio));
 
     const auto decayMs = limit (hit.settings.toneDecay, 30.0f, 400.0f);
     fundamental = { Decay::over (decayMs, hit.sampleRate) };
     overtone = { Decay::over (overtoneDecayShare * decayMs, hit.sampleRate) };
     shape.setShape (hit.settings.bodyShape);
 
-    const auto depth = limit01 (hit.settings.bodyFm);
-    fm.isOn = depth > 0.0f;
-    fm.index = 8.0f * depth * depth;
+    const double depth = limit01 (hit.settings.bodyFm);
+    fm.isOn = depth > 0.0;
+    fm.index = static_cast<float> (8.0 * depth * depth);
     fm.isGuarded = drop.peakHz() * (overtoneRatio * (fm.index + 1.0f) + 1.0f) > highestHz;
 
     attack.reset();
@@ -40,7 +40,7 @@ Chunk SnareBody::render (std::size_t numFrames) noexcept
 
     for (std::size_t i = 0; i < numFrames; ++i)
     {
-        high.hz[i] = overtoneRatio * low.hz[i];
+        high.hz[i] = static_cast<float> (overtoneRatio) * low.hz[i];
         low.harmonicsThatFit[i] = highestHz / low.hz[i];
         high.harmonicsThatFit[i] = highestHz / high.hz[i];
     }

@@ -14,8 +14,11 @@ public:
     void trigger (const SnareHit& hit) noexcept;
     Chunk render (std::size_t numFrames) noexcept;
 
-    bool hasFaded() const noexcept { return fundamental.decay.hasFaded(); }
-    std::size_t framesLeft (std::size_t most) const noexcept { return fundamental.decay.framesLeft (most); }
+    bool hasFaded() const noexcept { return fundamental.decay.level < snareFadedLevel; }
+    std::size_t framesLeft (std::size_t most) const noexcept
+    {
+        return fundamental.decay.framesAbove (snareFadedLevel, most);
+    }
 
 private:
     /** One partial over one chunk. */

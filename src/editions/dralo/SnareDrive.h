@@ -21,7 +21,7 @@ public:
     void trigger (const SnareHit& hit) noexcept
     {
         amount.snap();
-        velocityScale = 1.0f - 0.4f * hit.softness;
+        velocityScale = static_cast<float> (1.0 - 0.4 * hit.softness);
     }
 
     void process (Chunk& samples, std::size_t numFrames) noexcept

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editions/dralo/Decay.h"
 #include "editions/dralo/SnareHit.h"
+#include "engine/Decay.h"
 #include "engine/RingResonator.h"
 
 namespace quenza
@@ -30,7 +30,7 @@ public:
     }
 
     bool isOn() const noexcept { return mix > 0.0f; }
-    bool hasFaded() const noexcept { return follower.hasFaded(); }
+    bool hasFaded() const noexcept { return follower.level < snareFadedLevel; }
 
     float process (float wires) noexcept
     {

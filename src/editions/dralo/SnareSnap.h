@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editions/dralo/Decay.h"
 #include "editions/dralo/SnareHit.h"
+#include "engine/Decay.h"
 #include "engine/Svf.h"
 #include "engine/Xorshift.h"
 
@@ -22,7 +22,7 @@ public:
     void trigger (const SnareHit& hit) noexcept
     {
         decay = Decay::over (decayMs, hit.sampleRate);
-        gain = 0.85f * (1.0f - 0.5f * hit.softness) * limit01 (hit.settings.snap);
+        gain = static_cast<float> (0.85 * (1.0 - 0.5 * hit.softness) * limit01 (hit.settings.snap));
     }
 
     float next() noexcept { return filter.process (noise.nextSigned(), tuning).high * decay.next() * gain; }

@@ -8,9 +8,10 @@ void SnareSynth::prepare (double newSampleRate)
     stage = Stage::idle;
 
     body.prepare();
-    wires.prepare (sampleRate);
+    wires.prepare (newSampleRate);
     ring.prepare (sampleRate);
     snap.prepare (sampleRate);
+    layerEnvelope.prepare (sampleRate);
 
     followSettings();
     blend.prepare (sampleRate);
@@ -31,7 +32,7 @@ void SnareSynth::followSettings() noexcept
     wires.setColour (settings.noiseType);
     blend.setPosition (settings.blend);
     drive.setAmount (settings.drive);
-    outputGain.setTarget (headroom * juce::Decibels::decibelsToGain (limit<double> (settings.output, -24.0, 12.0)));
+    outputGain.setTarget (headroom * settings.outputGain());
 }
 
 void SnareSynth::trigger (float velocity) noexcept
@@ -43,12 +44,12 @@ void SnareSynth::trigger (float velocity) noexcept
     ring.trigger (hit, stage != Stage::idle);
     snap.trigger (hit);
     blend.snap();
+    layerEnvelope.restart();
     drive.trigger (hit);
     outputGain.snap();
 
     stage = Stage::strike;
-    elapsedFrames = 0;
-    velocityGain = 1.0f - hit.softness;
+    velocityGain = static_cast<float> (1.0 - hit.softness);
 }
 
 void SnareSynth::renderBlock (juce::AudioBuffer<float>& span, const float* sampleLayer) noexcept
@@ -75,17 +76,12 @@ StereoChunk SnareSynth::renderHit (std::size_t maxFrames) noexcept
 {
     const auto sources = stage == Stage::strike ? renderStrike (maxFrames) : renderRingTail (maxFrames);
     const auto weights = blend.next (sources.numFrames);
-    const auto gain = velocityGain * settings.layerGain;
-
-    Chunk envelope;
-    settings.envelope.fill ({ envelope.data(), sources.numFrames }, elapsedFrames, sampleRate);
-    elapsedFrames += static_cast<std::int64_t> (sources.numFrames);
-
     StereoChunk sound (sources.numFrames, false);
 
     for (std::size_t i = 0; i < sources.numFrames; ++i)
-        sound[0][i] = (weights.from[i] * sources.body[i] + weights.to[i] * sources.wires[i] + sources.snap[i])
-                      * envelope[i] * gain;
+        sound[0][i] = weights.from[i] * sources.body[i] + weights.to[i] * sources.wires[i] + sources.snap[i];
+
+    layerEnvelope.process (sound, settings, velocityGain);
 
     if (body.hasFaded() && wires.hasFaded())
         stage = ring.hasFaded() ? Stage::idle : Stage::ringTail;

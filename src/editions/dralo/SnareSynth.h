@@ -5,6 +5,7 @@
 #include "editions/dralo/SnareRing.h"
 #include "editions/dralo/SnareSnap.h"
 #include "editions/dralo/SnareWires.h"
+#include "engine/LayerEnvelope.h"
 
 namespace quenza
 {
@@ -53,11 +54,11 @@ private:
     SnareRing ring;
     SnareSnap snap;
     ConstantPowerRamp blend;
+    LayerEnvelope layerEnvelope;
     SnareDrive drive;
     LinearRamp outputGain;
 
     Stage stage = Stage::idle;
-    std::int64_t elapsedFrames = 0;
     float velocityGain = 1.0f;
 };
 } // namespace quenza

@@ -10,10 +10,11 @@ namespace quenza
 class SnareWires
 {
 public:
-    void prepare (double sampleRate)
+    /** Takes the rate as the voice was given it, because the colours have a fallback of their own. */
+    void prepare (double givenSampleRate)
     {
         *this = {};
-        colour.prepare (sampleRate, 4500.0, 1.0);
+        colour.prepare (givenSampleRate, 4500.0, 1.0);
     }
 
     void setColour (NoiseColour newColour) noexcept { colour.setColour (newColour); }
@@ -39,12 +40,12 @@ public:
         return (0.45f * filtered.high + filtered.band) * 1.35f * (decay.level + flam.getLevel());
     }
 
-    bool hasFaded() const noexcept { return ! flam.isPending() && decay.hasFaded(); }
+    bool hasFaded() const noexcept { return ! flam.isPending() && decay.level < snareFadedLevel; }
 
     /** For a `most` that is shorter than the shortest decay. */
     std::size_t framesLeft (std::size_t most) const noexcept
     {
-        return flam.isPending() ? most : decay.framesLeft (most);
+        return flam.isPending() ? most : decay.framesAbove (snareFadedLevel, most);
     }
 
 private:

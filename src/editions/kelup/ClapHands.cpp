@@ -1,5 +1,8 @@
 #include "editions/kelup/ClapHands.h"
 
+#include "engine/Decay.h"
+#include "engine/StereoSpread.h"
+
 namespace quenza
 {
 namespace
@@ -24,18 +27,15 @@ void ClapHands::prepare (double newSampleRate) noexcept
 
 void ClapHands::setDecays (float tapMs, float tailMs) noexcept
 {
-    const auto coefficientFor = [this] (double milliseconds)
-    { return static_cast<float> (decay60Coefficient (std::max (milliseconds * 0.001 * sampleRate, 1.0))); };
-
-    tapDecay = coefficientFor (limit (tapMs, 3.0f, 40.0f));
-    tailDecay = coefficientFor (limit (tailMs, 40.0f, 500.0f));
+    tapDecay = Decay::coefficientFor (limit (tapMs, 3.0f, 40.0f), sampleRate);
+    tailDecay = Decay::coefficientFor (limit (tailMs, 40.0f, 500.0f), sampleRate);
 }
 
 void ClapHands::trigger (const SynthSettings& settings, float velocity) noexcept
 {
     const auto humanize = limit01 (settings.humanize);
     const auto accent = limit01 (settings.accent);
-    const auto gain = 1.0f - (1.0f - limit01 (velocity)) * limit01 (settings.velocitySens);
+    const auto gain = 1.0 - settings.softnessAt (velocity);
 
     // One word decides everything that is random in a hit; the order of the draws is part of the sound.
     const auto hitWord = humanize > 0.0f ? hitWords.next() : unhumanizedHitWord;
@@ -88,19 +88,15 @@ void ClapHands::levelTaps (double gain, double accent, double humanize, Xorshift
 void ClapHands::panTaps (double width) noexcept
 {
     for (std::size_t i = 0; i < numTaps; ++i)
-    {
-        const auto position = tapPosition (i, numTaps) * width;
-        const auto trim = std::pow (position * position + 1.0, -0.12457231);
-        taps[i].pan = { static_cast<float> ((1.0 + position) * trim), static_cast<float> ((1.0 - position) * trim) };
-    }
+        taps[i].pan = panGains (tapPosition (i, numTaps) * width);
 }
 
-void ClapHands::cueTail (float level, double accent) noexcept
+void ClapHands::cueTail (double level, double accent) noexcept
 {
     constexpr auto longestFadeInMs = 15.0;
 
     tail.delayFrames = std::ranges::max (activeTaps(), {}, &NoiseBurst::delayFrames).delayFrames;
-    tail.level = level;
+    tail.level = static_cast<float> (level);
 
     if (accent > 0.0)
     {

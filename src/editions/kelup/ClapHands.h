@@ -29,7 +29,7 @@ private:
     void timeTaps (double spreadMs, double humanize, Xorshift& random) noexcept;
     void levelTaps (double gain, double accent, double humanize, Xorshift& random) noexcept;
     void panTaps (double width) noexcept;
-    void cueTail (float level, double accent) noexcept;
+    void cueTail (double level, double accent) noexcept;
     void seedNoise (std::uint32_t hitWord) noexcept;
 
     double sampleRate = 48000.0;

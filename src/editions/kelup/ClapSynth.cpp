@@ -9,9 +9,10 @@ constexpr float sampleLayerLevel = 0.5f;
 
 void ClapSynth::prepare (double newSampleRate)
 {
-    sampleRate = validSampleRate (newSampleRate);
+    const auto sampleRate = validSampleRate (newSampleRate);
     hands.prepare (sampleRate);
     tone.prepare (sampleRate);
+    layerEnvelope.prepare (sampleRate);
 
     for (auto& colour : colours)
         colour.prepare (sampleRate, 1800.0, 1.2);
@@ -34,7 +35,7 @@ void ClapSynth::followSettings() noexcept
     hands.setDecays (settings.tapDecay, settings.tailDecay);
     tone.tune (settings);
     drive.setAmount (settings.drive);
-    outputGain.setTarget (juce::Decibels::decibelsToGain (limit<double> (settings.output, -24.0, 12.0)));
+    outputGain.setTarget (settings.outputGain());
 }
 
 void ClapSynth::trigger (float velocity) noexcept
@@ -52,8 +53,8 @@ void ClapSynth::trigger (float velocity) noexcept
 
     hands.trigger (settings, velocity);
     tone.trigger (settings);
+    layerEnvelope.restart();
     stereo = stereo || settings.handWidth > 0.0f;
-    elapsedFrames = 0;
 }
 
 void ClapSynth::renderBlock (juce::AudioBuffer<float>& span, const float* sampleLayer) noexcept
@@ -83,7 +84,7 @@ StereoChunk ClapSynth::renderHit (std::size_t maxFrames) noexcept
     auto sound = hands.render (maxFrames, stereo);
     applyColour (sound);
     tone.process (sound);
-    applyEnvelope (sound);
+    layerEnvelope.process (sound, settings);
     return sound;
 }
 
@@ -95,18 +96,5 @@ void ClapSynth::applyColour (StereoChunk& sound) noexcept
     for (std::size_t i = 0; i < sound.numFrames; ++i)
         for (std::size_t side = 0; side < sound.numSides; ++side)
             sound[side][i] = colours[side].process (sound[side][i]);
-}
-
-void ClapSynth::applyEnvelope (StereoChunk& sound) noexcept
-{
-    Chunk envelope;
-    const auto gains = std::span (envelope).first (sound.numFrames);
-    settings.envelope.fill (gains, elapsedFrames, sampleRate);
-    elapsedFrames += std::ssize (gains);
-
-    for (auto& gain : gains)
-        gain *= settings.layerGain;
-
-    sound.applyGains (envelope);
 }
 } // namespace quenza

@@ -3,6 +3,7 @@
 #include "editions/kelup/ClapDrive.h"
 #include "editions/kelup/ClapHands.h"
 #include "editions/kelup/ClapTone.h"
+#include "engine/LayerEnvelope.h"
 #include "engine/LinearRamp.h"
 
 namespace quenza
@@ -28,18 +29,16 @@ private:
     /** Stops short of `maxFrames` where the hit ends. */
     StereoChunk renderHit (std::size_t maxFrames) noexcept;
     void applyColour (StereoChunk& sound) noexcept;
-    void applyEnvelope (StereoChunk& sound) noexcept;
 
     SynthSettings settings;
-    double sampleRate = 48000.0;
 
     ClapHands hands;
     std::array<NoiseColourGenerator, 2> colours;
     ClapTone tone;
+    LayerEnvelope layerEnvelope;
     ClapDrive drive;
     LinearRamp outputGain;
 
-    std::int64_t elapsedFrames = 0;
     bool stereo = false;
 };
 } // namespace quenza

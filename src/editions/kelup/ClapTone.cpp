@@ -18,13 +18,13 @@ constexpr float roughTan (float angle) noexcept
 void ClapTone::prepare (double newSampleRate) noexcept
 {
     sampleRate = newSampleRate;
-    highestHz = static_cast<float> (std::min (0.45 * sampleRate, 16000.0));
+    highestHz = static_cast<float> (std::min (highestVoiceHz (sampleRate), 16000.0));
     reset();
 }
 
 void ClapTone::tune (const SynthSettings& settings) noexcept
 {
-    const auto bentHz = settings.tone * semitonesToRatio (limit (settings.pitch, -48.0f, 48.0f));
+    const auto bentHz = settings.tone * semitonesToRatio (settings.heldPitchSt());
     const auto q = 8.0 * std::pow (0.0625, limit01 (settings.toneWidth));
 
     centreHz = limit (static_cast<float> (bentHz), lowestHz, highestHz);

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "engine/Chunk.h"
-#include "engine/DspMath.h"
+#include "engine/Decay.h"
 
 namespace quenza
 {
-/** Half a millisecond of attack, then an exponential decay mixed with a slower hold tail. It decides when a hit ends.
- */
+/** Half a millisecond of attack, then an exponential decay mixed with a slower hold tail. It ends the hit. */
 class MetalEnvelope
 {
 public:
@@ -16,7 +15,10 @@ public:
         active = false;
     }
 
-    void setDecay (float decayMs) noexcept { decay.coefficient = coefficientFor (limit (decayMs, 15.0f, 800.0f)); }
+    void setDecay (float decayMs) noexcept
+    {
+        decay.coefficient = Decay::coefficientFor (limit (decayMs, 15.0f, 800.0f), sampleRate);
+    }
 
     /** Fixes the hold tail for the whole hit. */
     void start (float holdLevel, float holdMs) noexcept
@@ -24,7 +26,7 @@ public:
         attackRemaining = std::max (static_cast<int> (std::lround (sampleRate * 0.0005)), 1);
         attackStep = 1.0f / static_cast<float> (attackRemaining);
         decay.level = 0.0f;
-        hold = { .coefficient = coefficientFor (limit (holdMs, 300.0f, 6000.0f)) };
+        hold = Decay::over (limit (holdMs, 300.0f, 6000.0f), sampleRate, 0.0f);
         holdMix = 0.5f * juce::square (limit01 (holdLevel));
         active = true;
     }
@@ -52,20 +54,8 @@ public:
     }
 
 private:
-    struct Exponential
-    {
-        float next() noexcept { return level *= coefficient; }
-
-        float level = 0.0f, coefficient = 0.0f;
-    };
-
-    float coefficientFor (float timeMs) const noexcept
-    {
-        return static_cast<float> (decay60Coefficient (std::max (1.0, timeMs * 0.001 * sampleRate)));
-    }
-
     double sampleRate = 48000.0;
-    Exponential decay, hold;
+    Decay decay, hold;
     float holdMix = 0.0f, attackStep = 1.0f;
     int attackRemaining = 0;
     bool active = false;

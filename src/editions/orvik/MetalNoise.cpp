@@ -1,6 +1,7 @@
 #include "editions/orvik/MetalNoise.h"
 
-#include "editions/orvik/StereoSpread.h"
+#include "engine/SharedSynthSettings.h"
+#include "engine/StereoSpread.h"
 
 namespace quenza
 {
@@ -50,7 +51,7 @@ void MetalNoise::start (float newWidth, bool ring) noexcept
 void MetalNoise::setColour (NoiseColour colour) noexcept
 {
     for (auto& source : sources)
-        source.colour.setColour (limit (colour, NoiseColour::white, NoiseColour::violet));
+        source.colour.setColour (colour);
 }
 
 void MetalNoise::setRing (const Ring& ring, double compensation) noexcept
@@ -58,7 +59,7 @@ void MetalNoise::setRing (const Ring& ring, double compensation) noexcept
     ringOutputGain = static_cast<float> (compensation) / ringInputGain;
 
     for (auto& source : sources)
-        source.ring.setTuning (ring.frequencyHz, ring.feedback, ring.oddOnly, 0.45 * sampleRate);
+        source.ring.setTuning (ring.frequencyHz, ring.feedback, ring.oddOnly, highestVoiceHz (sampleRate));
 }
 
 void MetalNoise::snap() noexcept
@@ -70,15 +71,11 @@ void MetalNoise::snap() noexcept
 void MetalNoise::render (StereoChunk& output) noexcept
 {
     const auto centres = band.next (output.numFrames);
-    const auto levels = level.next (output.numFrames);
 
     for (std::size_t side = 0; side < output.numSides; ++side)
-    {
         renderSource (sources[side], centres, output[side], output.numFrames);
 
-        for (std::size_t i = 0; i < output.numFrames; ++i)
-            output[side][i] *= levels[i];
-    }
+    output.applyGains (level.next (output.numFrames));
 
     if (output.isStereo())
         spread (output);

@@ -9,7 +9,6 @@ namespace
 constexpr double headroom = 5.0118723; // the sources enter the drive 14 dB down
 constexpr double voiceLevel = 0.13;
 constexpr double referenceHz = 7000.0; // the sources are levelled by what they have above this
-constexpr double highestCutoff = 0.45; // of the sample rate
 
 constexpr auto highPass = FilterShape::Type::highPass;
 constexpr auto bandPass = FilterShape::Type::bandPass;
@@ -21,9 +20,7 @@ void addSampleLayer (StereoChunk& sound, const float* samples, const MetalDrive&
     for (std::size_t i = 0; i < sound.numFrames; ++i)
         shaped[i] = drive.shape (samples[i], i) * gains[i];
 
-    for (std::size_t side = 0; side < sound.numSides; ++side)
-        for (std::size_t i = 0; i < sound.numFrames; ++i)
-            sound[side][i] += shaped[i];
+    sound.add (shaped.data(), 1.0f);
 }
 } // namespace
 
@@ -39,44 +36,42 @@ void MetalSynth::prepare (double newSampleRate)
     outputGain.prepare (sampleRate);
     filter.prepare (sampleRate);
     envelope.prepare (sampleRate);
+    layerEnvelope.prepare (sampleRate);
 
-    updateTargets();
+    followSettings();
     snapSmoothers();
 }
 
 void MetalSynth::applySettings (const SynthSettings& newSettings) noexcept
 {
-    if (newSettings == settings)
-        return;
-
-    settings = newSettings;
-    updateTargets();
+    if (std::exchange (settings, newSettings) != newSettings)
+        followSettings();
 }
 
 void MetalSynth::trigger (float velocity) noexcept
 {
-    const auto softness = limit01<double> (settings.velocitySens) * (1.0 - limit01 (velocity));
+    const auto softness = settings.softnessAt (velocity);
     const auto width = limit01 (settings.stereoWidth);
 
     hit = { .gain = static_cast<float> (juce::Decibels::decibelsToGain (-24.0 * softness)),
             .cutoffFactor = static_cast<float> (std::exp2 (-softness)),
             .driveOffset = static_cast<float> (-0.25 * softness),
             .stereo = width > 0.0f };
-    elapsedFrames = 0;
 
     oscillators.start (width, settings.xmod > 0.0f);
     noise.start (width, settings.noiseRing != 0.0f);
     filter.start (settings.lowBand > 0.0f, hit.stereo);
     envelope.start (settings.holdLevel, settings.holdTime);
+    layerEnvelope.restart();
 
-    updateTargets();
+    followSettings();
     snapSmoothers();
 }
 
 //==============================================================================
-void MetalSynth::updateTargets() noexcept
+void MetalSynth::followSettings() noexcept
 {
-    const auto pitchSt = limit<double> (settings.pitch, -48.0, 48.0) + limit<double> (settings.tune, -12.0, 12.0);
+    const auto pitchSt = settings.heldPitchSt() + limit<double> (settings.tune, -12.0, 12.0);
     const auto tracking = semitonesToRatio (limit01 (settings.filterTrack) * pitchSt);
 
     const auto mix = updateSources (semitonesToRatio (pitchSt), tracking);
@@ -85,7 +80,7 @@ void MetalSynth::updateTargets() noexcept
     updateLowBand (mix, tracking);
 
     driveAmount.setTarget (limit01 (limit01 (settings.drive) + hit.driveOffset));
-    outputGain.setTarget (juce::Decibels::decibelsToGain (limit<double> (settings.output, -24.0, 12.0)));
+    outputGain.setTarget (settings.outputGain());
     envelope.setDecay (settings.decay);
 }
 
@@ -93,7 +88,7 @@ LoudnessModel::Mix MetalSynth::updateSources (double pitchRatio, double tracking
 {
     const auto crossMod = oscillators.isCrossModulated() ? settings.xmod : 0.0f;
     const auto noiseHz =
-        std::min (1500.0 * std::pow (8.0, limit01<double> (settings.noiseColor)), highestCutoff * sampleRate);
+        std::min (1500.0 * std::pow (8.0, limit01<double> (settings.noiseColor)), highestVoiceHz (sampleRate));
 
     oscillators.setTuning (settings.metalBank, settings.metallicSpread, pitchRatio);
 
@@ -155,7 +150,7 @@ void MetalSynth::updateLowBand (const LoudnessModel::Mix& mix, double tracking) 
 FilterShape MetalSynth::filterAt (FilterShape::Type type, double cutoffHz, double lowestHz,
                                   float damping) const noexcept
 {
-    return { type, prewarp (limit (cutoffHz, lowestHz, highestCutoff * sampleRate), sampleRate), damping };
+    return { type, prewarp (limit (cutoffHz, lowestHz, highestVoiceHz (sampleRate)), sampleRate), damping };
 }
 
 void MetalSynth::snapSmoothers() noexcept
@@ -204,7 +199,9 @@ std::size_t MetalSynth::renderHit (juce::AudioBuffer<float>& span, std::size_t s
     renderSources (sound);
     drive.process (sound);
     filter.process (sound);
-    applyGains (sound, levels, outputGains);
+    sound.applyGains (levels);
+    layerEnvelope.process (sound, settings, static_cast<float> (headroom * voiceLevel) * hit.gain);
+    sound.applyGains (outputGains);
 
     if (sampleLayer != nullptr)
         addSampleLayer (sound, sampleLayer + start, drive, outputGains);
@@ -226,24 +223,10 @@ void MetalSynth::renderSources (StereoChunk& sound) noexcept
             sound[side][i] = sound[side][i] * weights.from[i] + hiss[side][i] * weights.to[i];
 }
 
-void MetalSynth::applyGains (StereoChunk& sound, const Chunk& levels, const Chunk& outputGains) noexcept
-{
-    const auto gain = static_cast<float> (headroom * voiceLevel) * hit.gain * settings.layerGain;
-
-    Chunk synthEnvelope;
-    settings.envelope.fill (std::span (synthEnvelope).first (sound.numFrames), elapsedFrames, sampleRate);
-    elapsedFrames += static_cast<std::int64_t> (sound.numFrames);
-
-    for (std::size_t side = 0; side < sound.numSides; ++side)
-        for (std::size_t i = 0; i < sound.numFrames; ++i)
-            sound[side][i] *= levels[i] * synthEnvelope[i] * outputGains[i] * gain;
-}
-
 void MetalSynth::renderIdle (juce::AudioBuffer<float>& span, std::size_t start, std::size_t numFrames,
                              const float* sampleLayer) noexcept
 {
-    StereoChunk sound (numFrames, false);
-    sound[0] = {};
+    auto sound = StereoChunk::silence (numFrames);
     addSampleLayer (sound, sampleLayer + start, { driveAmount.next (numFrames), numFrames },
                     outputGain.next (numFrames));
     sound.addTo (span, start);

@@ -6,6 +6,7 @@
 #include "editions/orvik/MetalNoise.h"
 #include "editions/orvik/OscillatorBank.h"
 #include "editions/orvik/SynthSettings.h"
+#include "engine/LayerEnvelope.h"
 
 namespace quenza
 {
@@ -28,7 +29,7 @@ private:
         bool stereo = false;
     };
 
-    void updateTargets() noexcept;
+    void followSettings() noexcept;
     LoudnessModel::Mix updateSources (double pitchRatio, double tracking) noexcept;
     void updateRing (const FilterShape& noiseBand) noexcept;
     void updateToneFilter (const LoudnessModel::Mix& mix, double tracking) noexcept;
@@ -39,14 +40,12 @@ private:
     std::size_t renderHit (juce::AudioBuffer<float>& span, std::size_t start, std::size_t maxFrames,
                            const float* sampleLayer) noexcept;
     void renderSources (StereoChunk& sound) noexcept;
-    void applyGains (StereoChunk& sound, const Chunk& levels, const Chunk& outputGains) noexcept;
     void renderIdle (juce::AudioBuffer<float>& span, std::size_t start, std::size_t numFrames,
                      const float* sampleLayer) noexcept;
 
     double sampleRate = 48000.0;
     SynthSettings settings;
     Hit hit;
-    std::int64_t elapsedFrames = 0;
 
     OscillatorBank oscillators;
     MetalNoise noise;
@@ -54,6 +53,7 @@ private:
     LinearRamp driveAmount, outputGain;
     MetalFilter filter;
     MetalEnvelope envelope;
+    LayerEnvelope layerEnvelope;
     LoudnessModel loudness;
 };
 } // namespace quenza

@@ -1,6 +1,6 @@
 #include "editions/orvik/OscillatorBank.h"
 
-#include "editions/orvik/StereoSpread.h"
+#include "engine/StereoSpread.h"
 
 namespace quenza
 {
@@ -23,20 +23,6 @@ double meanRatio() noexcept
         sum += std::log (ratio);
 
     return std::exp (sum / OscillatorBank::size);
-}
-
-auto panGains (const Positions& positions, float width) noexcept
-{
-    std::array<std::array<float, OscillatorBank::size>, 2> gains;
-
-    for (std::size_t i = 0; i < positions.size(); ++i)
-    {
-        const auto position = positions[i] * width;
-        gains[0][i] = static_cast<float> ((1.0 + position) * stereoSpreadGain (position));
-        gains[1][i] = static_cast<float> ((1.0 - position) * stereoSpreadGain (position));
-    }
-
-    return gains;
 }
 
 /** The polynomial that rounds off a step at phase 0, over one sample to either side. */
@@ -71,9 +57,13 @@ void OscillatorBank::prepare (double newSampleRate) noexcept
 void OscillatorBank::start (float width, bool crossModulate) noexcept
 {
     phases = startPhases;
-    sixPan = panGains (sixPositions, width);
-    pairPan = panGains (pairPositions, width);
     crossModulated = crossModulate;
+
+    for (std::size_t osc = 0; osc < size; ++osc)
+    {
+        sixPan[osc] = panGains (sixPositions[osc] * width);
+        pairPan[osc] = panGains (pairPositions[osc] * width);
+    }
 
     for (auto& decimator : decimators)
         decimator.reset();
@@ -192,7 +182,7 @@ void OscillatorBank::mix (const Waves& waves, StereoChunk& output) const noexcep
 
         for (auto osc = firstSounding(); osc < size; ++osc)
             for (std::size_t i = 0; i < output.numFrames; ++i)
-                sum[i] += pan[side][osc] * waves[osc][i];
+                sum[i] += pan[osc][side] * waves[osc][i];
 
         output[side] = sum;
     }

@@ -53,7 +53,7 @@ private:
     MetalBank bank = MetalBank::six;
     Tuning tuning;
     PerOscillator ratios {}, phases {};
-    std::array<PerOscillator, 2> sixPan {}, pairPan {}; // the gains to each side
+    std::array<std::array<float, 2>, size> sixPan {}, pairPan {}; // the gains to each side
     bool crossModulated = false;
 
     LinearRamp pitch, level;
