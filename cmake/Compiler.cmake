@@ -24,6 +24,11 @@ endif()
 if(QUENZA_SANITIZE)
     add_compile_options(-fsanitize=${QUENZA_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${QUENZA_SANITIZE})
+
+    # The instrumentation makes GCC see uninitialised values inside the standard library (std::regex, say).
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        list(APPEND QUENZA_WARNINGS -Wno-maybe-uninitialized)
+    endif()
 endif()
 
 # Sets `result` to the C++ sources in the given folders and below.
