@@ -6,10 +6,15 @@ namespace
 {
 constexpr float silenceDb = -60.0f;
 
-FormatOptions optionsFor (const juce::NormalisableRange<float>& range)
+// The readout is stricter than the knob about a start that is nearly whole.
+constexpr double readoutWholeTolerance = 1.0e-9, knobWholeTolerance = 1.0e-6;
+
+FormatOptions optionsFor (const juce::NormalisableRange<float>& range, double wholeTolerance)
 {
+    const auto start = static_cast<double> (range.start);
+
     return { .forceSign = range.start < 0.0f,
-             .wholeNumbers = range.interval >= 1.0f && std::abs (range.start - std::round (range.start)) < 1.0e-6f };
+             .wholeNumbers = range.interval >= 1.0f && std::abs (start - std::round (start)) < wholeTolerance };
 }
 
 Parts formatInUnit (float value, const juce::String& label, const FormatOptions& options)
@@ -33,7 +38,7 @@ Parts formatParameterValue (const juce::RangedAudioParameter& parameter, float p
         return { parameter.getText (parameter.convertTo0to1 (plainValue), anyLength), {} };
 
     const auto& range = parameter.getNormalisableRange();
-    auto options = optionsFor (range);
+    auto options = optionsFor (range, readoutWholeTolerance);
     options.minusInfinity = range.start <= silenceDb && plainValue <= range.start + 1.0e-6f;
     return formatInUnit (plainValue, label, options);
 }
@@ -50,7 +55,7 @@ Parts formatKnobValue (const juce::RangedAudioParameter& parameter, double plain
     if (label.isEmpty())
         return {};
 
-    auto options = optionsFor (parameter.getNormalisableRange());
+    auto options = optionsFor (parameter.getNormalisableRange(), knobWholeTolerance);
     options.dropOneDecimal = true;
     return formatInUnit (static_cast<float> (plainValue), label, options);
 }
