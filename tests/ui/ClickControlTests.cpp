@@ -1,4 +1,6 @@
 #include "ControlFixture.h"
+#include "ui/Drawing.h"
+#include "ui/TextStyles.h"
 #include "ui/controls/CardLamp.h"
 #include "ui/controls/ChoicePill.h"
 #include "ui/controls/FxKnob.h"
@@ -86,6 +88,33 @@ TEST_F (Controls, ChoicesOfferTheirItemsInAThemedMenu)
         chooseMenuItem ("Room");
         EXPECT_EQ (instrument.get ("fxSpaceType"), 1);
         EXPECT_EQ (host.take(), "(v)");
+    }
+}
+
+TEST_F (Controls, OnlyTheEffectCardsChoiceLooksPressedWhileItsMenuOpens)
+{
+    for (const auto& [control, looksPressed] :
+         { std::pair<Control*, bool> (&add<FxChoice> (ControlSpec { "fxSpaceType", "Type" }), true),
+           { &add<ShelfChoice> (ControlSpec { "fxSpaceType", "Type" }), false } })
+    {
+        SCOPED_TRACE (looksPressed);
+
+        // A corner of the pill, clear of its text and chevron.
+        const auto face = [control = control]
+        {
+            const auto pillWidth = textWidthCeil (choiceFontFor ("Plate"), "Plate") + choicePillPadding;
+            const auto pillLeft = (control->getWidth() - pillWidth) / 2;
+            return control->createComponentSnapshot (control->getLocalBounds()).getPixelAt (pillLeft + 5, 30);
+        };
+
+        // The open menu takes the hover away.
+        const auto atRest = face();
+        window.press (faceOf (*control));
+        ASSERT_NE (openMenu(), nullptr);
+        EXPECT_EQ (face() != atRest, looksPressed);
+
+        window.release();
+        dismissMenu();
     }
 }
 

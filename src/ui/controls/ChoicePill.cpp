@@ -32,7 +32,8 @@ void ChoicePill::paint (juce::Graphics& g)
 {
     const auto item = getCurrentItem();
 
-    drawChoicePill (g, getPillBounds(), item, choiceFontFor (item), { isHovered(), isPressed(), ! isDimmed() });
+    drawChoicePill (g, getPillBounds(), item, choiceFontFor (item),
+                    { isHovered(), isPressed() && showsPress(), ! isDimmed() });
     paintCaption (g, isHovered());
 }
 

@@ -17,6 +17,9 @@ protected:
 
     juce::Rectangle<float> getPillBounds() const;
 
+    /** Whether the pill is drawn pressed while a press that opened its menu is held. */
+    virtual bool showsPress() const { return true; }
+
 private:
     juce::String getCurrentItem() const { return items[binding.getIndex()]; }
     void partPressed (int) override;
@@ -42,5 +45,6 @@ public:
 
 private:
     int partAt (juce::Point<float>) const override;
+    bool showsPress() const override { return false; }
 };
 } // namespace quenza
