@@ -141,9 +141,11 @@ double QuenzaAudioProcessor::currentTempo() noexcept
     if (tempoOverride > 0.0)
         return tempoOverride;
 
+    // A host may report any number. One that is no tempo would reach the delay times, and the export copies it.
     if (const auto* host = getPlayHead())
-        if (const auto position = host->getPosition(); position && position->getBpm())
-            return hostTempo = *position->getBpm();
+        if (const auto position = host->getPosition())
+            if (const auto bpm = position->getBpm(); bpm && *bpm > 0.0 && std::isfinite (*bpm))
+                return hostTempo = *bpm;
 
     return FxSettings().tempo;
 }

@@ -163,8 +163,14 @@ TEST (Processor, ANewSampleStopsLayerB)
 TEST (Processor, EchoesFollowTheHostTempoOr120)
 {
     FixedTempo playHead;
+    const auto tempo = [] (double bpm) { return juce::makeOptional (bpm); };
 
-    for (const auto& [bpm, echoSeconds] : { std::pair (juce::makeOptional (150.0), 0.2), { juce::nullopt, 0.25 } })
+    // A tempo that is no number, or not above 0, counts as none; the export would copy it.
+    for (const auto& [bpm, echoSeconds, hostTempo] :
+         { std::tuple (tempo (150.0), 0.2, 150.0),
+           { juce::nullopt, 0.25, 120.0 },
+           { tempo (std::numeric_limits<double>::quiet_NaN()), 0.25, 120.0 },
+           { tempo (0.0), 0.25, 120.0 } })
     {
         Instrument instrument ({ { "fxRelayOn", 1 }, { "fxRelaySync", 1 }, { "fxRelayMix", 100 } });
         playHead.bpm = bpm;
@@ -172,7 +178,7 @@ TEST (Processor, EchoesFollowTheHostTempoOr120)
         instrument.play (2.0, {}); // lets the echo time glide home
 
         EXPECT_NEAR (firstAbove (channel (instrument.play (0.4)), 1.0e-3f), framesIn (echoSeconds), 30);
-        EXPECT_EQ (instrument.processor.getHostTempo(), bpm.orFallback (120.0));
+        EXPECT_EQ (instrument.processor.getHostTempo(), hostTempo);
     }
 }
 
