@@ -4,12 +4,14 @@ namespace quenza
 {
 namespace
 {
-/** juce::File takes a path whose ".." climb out of the root for a relative one. */
+/** juce::File takes a path whose ".." climb out of the root for a relative one. Both separators count, since
+    Windows reads either.
+*/
 bool staysBelowRoot (const juce::String& path)
 {
     auto depth = 0;
 
-    for (const auto& name : juce::StringArray::fromTokens (path, juce::File::getSeparatorString(), {}))
+    for (const auto& name : juce::StringArray::fromTokens (path, "/\\", {}))
     {
         if (name == "..")
             --depth;

@@ -34,6 +34,14 @@ TEST (StoredPath, ReadsTheSpellingOfEitherSystem)
     }
 }
 
+TEST (StoredPath, NeverLeadsAboveTheRoot)
+{
+    for (const auto* path : { "/../etc/passwd", "/kits/../../etc/passwd", "/kits/..\\..\\etc/passwd", "/", "/." })
+        EXPECT_TRUE (fileForStoredPath (path) == juce::File()) << path;
+
+    EXPECT_TRUE (fileForStoredPath ("/kits/old/../Hat.wav") == juce::File ("/kits/Hat.wav"));
+}
+
 TEST (KnownFolders, LieInTheSandboxWhileTestsRun)
 {
     for (const auto& folder : { userApplicationDataFolder(), commonApplicationDataFolder(), documentsFolder() })
