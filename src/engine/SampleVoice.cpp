@@ -38,18 +38,20 @@ void SampleVoice::trigger (float velocity) noexcept
     if (! playing)
         return;
 
-    const auto levelGain = juce::Decibels::decibelsToGain (settings.levelDb, -48.0f);
-    velocityGain = (1.0f - (1.0f - limit01 (velocity)) * limit01 (settings.velocitySens)) * levelGain;
+    // Worked out in double and rounded once, like every set-up of a hit.
+    const auto levelGain = settings.levelDb > -48.0f ? std::pow (10.0, settings.levelDb / 20.0) : 0.0;
+    const auto softness = (1.0 - limit01 (velocity)) * limit01 (settings.velocitySens);
+    velocityGain = static_cast<float> ((1.0 - softness) * levelGain);
 
     const double numFrames = sample->getNumFrames();
     const auto offset = limit (settings.startMs / 1000.0 * sample->sourceSampleRate, 0.0, numFrames - 2.0);
-    const auto semitones = limit (settings.tuneSt + settings.pitchBendSt, -72.0f, 72.0f);
+    const auto semitones = limit (static_cast<double> (settings.tuneSt) + settings.pitchBendSt, -72.0, 72.0);
     const auto ratio = sample->sourceSampleRate / hostRate * semitonesToRatio (semitones);
     head = settings.reverse ? ReadHead { numFrames - 1.0 - offset, -ratio } : ReadHead { offset, ratio };
     capMs = (settings.reverse ? head.position : numFrames - head.position) / ratio / hostRate * 1000.0;
 
-    const auto amount = limit (settings.punch, -1.0f, 1.0f);
-    punch = { .amount = amount * (amount >= 0.0f ? 1.5f : 0.8f),
+    const double amount = limit (settings.punch, -1.0f, 1.0f);
+    punch = { .amount = static_cast<float> (amount * (amount >= 0.0 ? 1.5 : 0.8)),
               .decay = static_cast<float> (timeConstantPole (0.012, hostRate)) };
 
     elapsedSamples = 0;

@@ -9,7 +9,7 @@ namespace
 {
 constexpr HitEnvelope gate { .sustain = 1.0f, .releaseMs = 1.0f };
 
-Audio play (const SampleData::Ptr& sample, const SampleSettings& settings, float velocity = 1.0f)
+Audio play (const SampleData::Ptr& sample, const SampleSettings& settings, float velocity = 1.0f, double seconds = 1.0)
 {
     SampleVoice voice;
     voice.prepare (testRate);
@@ -17,15 +17,15 @@ Audio play (const SampleData::Ptr& sample, const SampleSettings& settings, float
     voice.applySettings (settings);
     voice.trigger (velocity);
 
-    auto audio = silence (framesIn (1.0), 1);
+    auto audio = silence (framesIn (seconds), 1);
     inBlocks (audio, 100, [&] (Audio& span) { voice.render (span.getWritePointer (0), span.getNumSamples()); });
     return audio;
 }
 
-/** Half a second in which frame i holds `first + i * step`. */
-SampleData::Ptr ramp (float first, float step)
+/** Half a second, or longer, in which frame i holds `first + i * step`. */
+SampleData::Ptr ramp (float first, float step, double seconds = 0.5)
 {
-    auto audio = silence (framesIn (0.5));
+    auto audio = silence (framesIn (seconds));
 
     for (int i = 0; i < audio.getNumSamples(); ++i)
         audio.setSample (0, i, first + static_cast<float> (i) * step);
@@ -59,6 +59,12 @@ TEST (SampleVoice, PlaysAtThePitchOfTheFileAndTheTuning)
         const auto audio = play (sample, { .tuneSt = tune, .pitchBendSt = bend, .envelope = gate });
         EXPECT_NEAR (strongestFrequency (channel (audio), 20.0, 20000.0), hz, 1.0);
     }
+
+    // Added up in float, this tuning and bend would play ten seconds one frame longer.
+    constexpr HitEnvelope open { .sustain = 1.0f, .lengthMs = 1.0e6f, .releaseMs = 1.0f };
+    const auto tuned =
+        play (ramp (1.0f, 1.0f, 10.0), { .tuneSt = 8.98f, .pitchBendSt = 0.37f, .envelope = open }, 1.0f, 7.0);
+    EXPECT_EQ (lastAbove (channel (tuned)), 279696);
 }
 
 TEST (SampleVoice, ScalesByLevelVelocityAndPunch)
