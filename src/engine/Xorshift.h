@@ -18,6 +18,9 @@ struct Xorshift
     /** The next word read as a signed number, in -1..1. */
     constexpr float nextSigned() noexcept { return static_cast<float> (static_cast<std::int32_t> (next())) * 0x1p-31f; }
 
+    /** The same without a float's rounding, for set-up: there that rounding can move a tap by a frame. */
+    constexpr double nextSignedExact() noexcept { return static_cast<std::int32_t> (next()) * 0x1p-31; }
+
     std::uint32_t state = 1;
 };
 } // namespace quenza

@@ -14,8 +14,9 @@ public:
     void setAmount (float newAmount) noexcept
     {
         amount = limit01 (newAmount);
-        slope = 9.0f * amount + 1.0f;
-        normaliser = 1.0f / std::tanh (slope);
+        const auto exactSlope = 9.0 * amount + 1.0;
+        slope = static_cast<float> (exactSlope);
+        normaliser = static_cast<float> (1.0 / std::tanh (exactSlope));
     }
 
     void process (StereoChunk& sound) const noexcept

@@ -58,7 +58,7 @@ void ClapHands::timeTaps (double spreadMs, double humanize, Xorshift& random) no
     std::array<double, maxTaps> times {};
 
     for (std::size_t i = 0; i < numTaps; ++i)
-        times[i] = static_cast<double> (i) * spacing + random.nextSigned() * (spacing * 0.5 * humanize);
+        times[i] = static_cast<double> (i) * spacing + random.nextSignedExact() * (spacing * 0.5 * humanize);
 
     // The earliest tap falls on the note itself.
     const auto earliest = std::ranges::min (std::span (times).first (numTaps));
@@ -80,7 +80,7 @@ void ClapHands::levelTaps (double gain, double accent, double humanize, Xorshift
 
     for (std::size_t i = 0; i < numTaps; ++i)
     {
-        const auto unevenness = juce::Decibels::decibelsToGain (random.nextSigned() * humanizeRangeDb * humanize);
+        const auto unevenness = juce::Decibels::decibelsToGain (random.nextSignedExact() * humanizeRangeDb * humanize);
         taps[i].level = static_cast<float> (gain * unevenness * weight (i) / std::sqrt (power));
     }
 }

@@ -73,6 +73,30 @@ TEST_F (ClapSynthTest, OnlyHumanizeMakesHitsDiffer)
     EXPECT_FALSE (playHit (synth, Patch(), 1.0) == playHit (synth, Patch(), 1.0));
 }
 
+TEST_F (ClapSynthTest, HumanizedTapsFallOnTheFramesOfExactArithmetic)
+{
+    // Two taps, one to each side, so that each channel begins with its own tap. In these cases the later tap lies
+    // within a ten-thousandth of a frame of a rounding step, where a random draw rounded to a float would move it.
+    const std::tuple<int, float, float, int> cases[] { { 1, 10.1f, 0.956f, 736 },
+                                                       { 2, 18.1f, 0.684f, 489 },
+                                                       { 2, 24.8f, 0.521f, 794 } };
+
+    for (const auto& [hitsBefore, spread, humanize, laterTapFrame] : cases)
+    {
+        const auto pair = Patch {
+            { &S::spread, spread }, { &S::humanize, humanize }, { &S::handWidth, 1.0f }, { &S::tailLevel, 0.0f }
+        }.with (&S::taps, 2);
+        synth.prepare (testRate);
+
+        for (int hit = 0; hit < hitsBefore; ++hit)
+            playHit (synth, pair, 1.0);
+
+        const auto audio = playHit (synth, pair, 0.1);
+        EXPECT_EQ (firstAbove (channel (audio, 0)), 0) << spread;
+        EXPECT_EQ (firstAbove (channel (audio, 1)), laterTapFrame) << spread;
+    }
+}
+
 TEST_F (ClapSynthTest, TheToneFollowsTheBendAndTheSweep)
 {
     const auto narrow = longTail.with ({ { &S::toneWidth, 0.0f } });
