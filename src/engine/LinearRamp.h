@@ -51,10 +51,12 @@ public:
         to.prepare (sampleRate);
     }
 
-    void setPosition (float position) noexcept
+    void setPosition (float position) noexcept { setAngle (angleAt (position)); }
+
+    void setAngle (double angle) noexcept
     {
-        from.setTarget (std::cos (angleAt (position)));
-        to.setTarget (std::sin (angleAt (position)));
+        from.setTarget (std::cos (angle));
+        to.setTarget (std::sin (angle));
     }
 
     void snap() noexcept

@@ -8,7 +8,8 @@ namespace
 {
 constexpr double headroom = 5.0118723; // the sources enter the drive 14 dB down
 constexpr double voiceLevel = 0.13;
-constexpr double referenceHz = 7000.0; // the sources are levelled by what they have above this
+constexpr double referenceHz = 7000.0;         // the sources are levelled by what they have above this
+constexpr double toneQuarterTurn = 1.5707964f; // pi / 2 rounded to a float, where saved sounds have their tone
 
 constexpr auto highPass = FilterShape::Type::highPass;
 constexpr auto bandPass = FilterShape::Type::bandPass;
@@ -87,6 +88,7 @@ void MetalSynth::followSettings() noexcept
 LoudnessModel::Mix MetalSynth::updateSources (double pitchRatio, double tracking) noexcept
 {
     const auto crossMod = oscillators.isCrossModulated() ? settings.xmod : 0.0f;
+    const auto blendAngle = limit01<double> (settings.tone) * toneQuarterTurn;
     const auto noiseHz =
         std::min (1500.0 * std::pow (8.0, limit01<double> (settings.noiseColor)), highestVoiceHz (sampleRate));
 
@@ -96,14 +98,14 @@ LoudnessModel::Mix MetalSynth::updateSources (double pitchRatio, double tracking
                                    .noiseBand = filterAt (bandPass, noiseHz * tracking, 200.0, MetalNoise::bandDamping),
                                    .heardThrough =
                                        filterAt (highPass, referenceHz * tracking, 500.0, butterworthDamping),
-                                   .blendAngle = ConstantPowerRamp::angleAt (settings.tone) };
+                                   .blendAngle = blendAngle };
 
     oscillators.setCrossMod (crossMod);
     oscillators.setLevel (loudness.metalGain (mix) / headroom);
     noise.setColour (settings.noiseType);
     noise.setBand (mix.noiseBand.prewarpedCutoff);
     noise.setLevel (loudness.noiseGain (mix) / headroom);
-    blend.setPosition (settings.tone);
+    blend.setAngle (blendAngle);
     return mix;
 }
 

@@ -180,7 +180,8 @@ TEST (MetalSynth, FiltersMoveWithTheirControls)
     EXPECT_GT (centroid (cleanNoise.with (NoiseColour::violet)), 1.05 * plain);
     EXPECT_LT (centroid (cleanNoise.with ({ { &S::lowBand, 1 } })), 0.5 * plain);
     EXPECT_LT (centroid (cleanNoise.with ({ { &S::pitch, -24 }, { &S::filterTrack, 1 } })), 0.6 * plain);
-    EXPECT_EQ (centroid (cleanNoise.with ({ { &S::pitch, -24 } })), plain);
+    EXPECT_NEAR (centroid (cleanNoise.with ({ { &S::pitch, -24 } })), plain,
+                 1.0e-6 * plain); // the metal is 147 dB down
 
     const auto resonant = playHit (cleanNoise.with ({ { &S::toneReso, 1 }, { &S::toneFilter, 5000 } }));
     EXPECT_NEAR (strongestFrequency (channel (resonant), 1000.0, 20000.0), 5000.0, 400.0);
