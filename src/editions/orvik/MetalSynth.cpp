@@ -131,7 +131,8 @@ void MetalSynth::updateToneFilter (const LoudnessModel::Mix& mix, double trackin
 {
     // From a Q of 0.707 up to 8.
     const auto resonance = limit01<double> (settings.toneReso);
-    const auto damping = static_cast<float> (butterworthDamping / std::pow (11.313708, resonance));
+    const auto damping = resonance > 0.0 ? static_cast<float> (1.0 / (0.70710677 * std::pow (11.313708, resonance)))
+                                         : butterworthDamping;
 
     const auto cutoffHz = hit.cutoffFactor * limit<double> (settings.toneFilter, 3000.0, 12000.0) * tracking;
     const auto shape = filterAt (highPass, cutoffHz, 40.0, damping);
