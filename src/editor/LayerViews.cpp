@@ -38,16 +38,16 @@ void LayerViews::setLayout (const WindowLayout& layout)
     padB.setBounds (layout.padB);
 }
 
-void LayerViews::refresh()
+void LayerViews::refreshSampleView()
 {
-    flashPads();
-
     // The generation first: a sample that arrives in between is then previewed again at the next tick.
     const auto generation = processor.samples.getSampleGeneration();
     previewCache.renderPreviewIfChanged (processor.samples.getCurrentSample(), generation);
     sampleView.refresh();
-    synthView.refresh();
+}
 
+void LayerViews::refreshPitchReadout()
+{
     if (readoutPitchHz != nullptr)
         synthView.setPitchText (noteNameForFrequency (readoutPitchHz->load()));
 }

@@ -16,12 +16,21 @@ public:
     void setLayout (const WindowLayout&);
     void setDropHover (bool isHovering) { sampleView.setDropHover (isHovering); }
 
-    /** One tick of the editor's timer. */
-    void refresh();
+    // The editor's timer calls these in turn, with its other duties between them.
+
+    /** Lights the pads that a new hit played, and lets their glow fade. */
+    void flashPads();
+
+    /** Renders the whole sound's preview when it has changed; then layer B's view. */
+    void refreshSampleView();
+
+    void refreshSynthView() { synthView.refresh(); }
+
+    /** In an edition that shows one, the note name of layer A's pitch. */
+    void refreshPitchReadout();
 
 private:
     void playLayer (Layer);
-    void flashPads();
 
     QuenzaAudioProcessor& processor;
     const std::atomic<float>* const readoutPitchHz; // null in an edition that shows no note name

@@ -121,12 +121,16 @@ void QuenzaAudioProcessorEditor::resized()
 
 void QuenzaAudioProcessorEditor::timerCallback()
 {
+    // The FX bar's lamps follow their parameters by themselves.
+    layerViews.flashPads();
     fxPanel.updateCardStates();
-    layerViews.refresh();
+    layerViews.refreshSampleView();
     sampleControls.refreshSlot();
     presetControls.refreshPresetBar();
+    layerViews.refreshSynthView();
     voiceMeter.setLevel();
     outMeter.setLevel();
+    layerViews.refreshPitchReadout();
 }
 
 void QuenzaAudioProcessorEditor::mouseDown (const juce::MouseEvent& event)
