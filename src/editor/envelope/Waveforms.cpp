@@ -27,20 +27,23 @@ float normalisation (const PreviewTrace& trace)
     return 1.0f / std::max (trace.peak, 0.06f);
 }
 
-Outline outlineOf (const PreviewTrace& trace, const EnvelopePlot& plot, int step)
+/** With `touchesCentre`, the upper edge never dips below the centre line and the lower one never rises above it. */
+Outline outlineOf (const PreviewTrace& trace, const EnvelopePlot& plot, int step, bool touchesCentre)
 {
     Outline outline { plot.area.getX(), static_cast<float> (step), {}, {} };
     const auto yOf = [&] (float value)
     { return plot.yAt (limit (value, -highestValue, highestValue) * normalisation (trace)); };
+    const auto lowestTop = touchesCentre ? 0.0f : -highestValue;
+    const auto highestBottom = touchesCentre ? 0.0f : highestValue;
     std::ptrdiff_t first = 0;
 
     for (int x = 0; x <= static_cast<int> (plot.area.getWidth()); x += step)
     {
         const auto last = pointAt (plot.timeAt (outline.left + static_cast<float> (x)));
-        outline.upper.push_back (
-            yOf (*std::max_element (trace.maxima.begin() + first, trace.maxima.begin() + last + 1)));
-        outline.lower.push_back (
-            yOf (*std::min_element (trace.minima.begin() + first, trace.minima.begin() + last + 1)));
+        const auto top = *std::max_element (trace.maxima.begin() + first, trace.maxima.begin() + last + 1);
+        const auto bottom = *std::min_element (trace.minima.begin() + first, trace.minima.begin() + last + 1);
+        outline.upper.push_back (yOf (std::max (top, lowestTop)));
+        outline.lower.push_back (yOf (std::min (bottom, highestBottom)));
         first = last;
     }
 
@@ -115,7 +118,7 @@ juce::ColourGradient bodyGradient (const EnvelopePlot& plot, const AccentShades&
 
 void paintMixWaveform (juce::Graphics& g, const EnvelopePlot& plot, const PreviewTrace& trace)
 {
-    const auto outline = outlineOf (trace, plot, 2);
+    const auto outline = outlineOf (trace, plot, 2, true);
     g.setColour (atAlpha (Palette::text, 0x47));
 
     for (const auto* edge : { &outline.upper, &outline.lower })
@@ -133,7 +136,7 @@ void paintMixWaveform (juce::Graphics& g, const EnvelopePlot& plot, const Previe
 bool paintLayerWaveform (juce::Graphics& g, const EnvelopePlot& plot, const PreviewTrace& trace,
                          const AccentShades& shades, float visibility)
 {
-    auto outline = outlineOf (trace, plot, 1);
+    auto outline = outlineOf (trace, plot, 1, false);
     dropFlatEnd (outline, 0.0015f * normalisation (trace) * plot.amplitude());
 
     if (outline.upper.size() < 2)

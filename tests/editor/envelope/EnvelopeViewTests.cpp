@@ -1,6 +1,7 @@
 #include "editor/envelope/EnvelopeView.h"
 #include "editor/envelope/HandleLabels.h"
 #include "editor/envelope/NoteName.h"
+#include "editor/envelope/Waveforms.h"
 #include "support/AudioFiles.h"
 #include "support/GestureLog.h"
 #include "support/Instrument.h"
@@ -154,6 +155,28 @@ TEST (EnvelopeView, LabelsKeepClearOfEachOtherOfTheHandlesAndOfTheCurve)
         EXPECT_FALSE (second.contains (plot.positionOf (handles[0])));
         EXPECT_TRUE (plot.area.contains (first.getUnion (second)));
     }
+}
+
+TEST (EnvelopeView, TheWholeSoundIsOutlinedFromTheCentreLine)
+{
+    // A stretch that stays below zero, as a slow swing may: its upper edge lies on the centre line, not under it.
+    PreviewTrace trace;
+    std::ranges::fill (trace.maxima, -0.5f);
+    std::ranges::fill (trace.minima, -0.6f);
+    trace.peak = 0.6f;
+
+    const EnvelopePlot plot { { 0.0f, 0.0f, 200.0f, 100.0f }, 400.0f };
+    juce::Image image (juce::Image::ARGB, 200, 100, true);
+    {
+        juce::Graphics g (image);
+        paintMixWaveform (g, plot, trace);
+    }
+
+    const auto inkAt = [&] (float level)
+    { return static_cast<int> (image.getPixelAt (100, juce::roundToInt (plot.yAt (level))).getAlpha()); };
+    EXPECT_GT (inkAt (0.0f), 0);
+    EXPECT_EQ (inkAt (-0.5f / 0.6f), 0);
+    EXPECT_GT (inkAt (-1.0f), 0) << "the lower edge";
 }
 
 TEST (NoteName, NamesTheNearestNoteAndTheCents)
