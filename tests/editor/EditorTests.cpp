@@ -108,6 +108,24 @@ TEST_F (Editor, APressAnywhereEndsTheUndoStep)
     EXPECT_NEAR (instrument.get ("drive"), 10.0f, 0.001f);
 }
 
+TEST_F (Editor, TurningTheWheelOnAnEnvelopeHandleIsAnUndoStepOfItsOwn)
+{
+    const auto& view = find<EnvelopeView> ("sampleView");
+    const Spot decayHandle (view, view.getPlot().positionOf (view.getModel().handles[1]).roundToInt());
+
+    window.drag (dial ("drive"), 0, -30);
+    const auto drive = instrument.get ("drive");
+    const auto decay = instrument.get ("smpDecay");
+
+    window.scroll (decayHandle, 1.0f);
+    window.scroll (decayHandle, 1.0f);
+    ASSERT_GT (instrument.get ("smpDecay"), decay);
+
+    processor.undoManager.undo();
+    EXPECT_NEAR (instrument.get ("smpDecay"), decay, 0.01f) << "both turns";
+    EXPECT_NEAR (instrument.get ("drive"), drive, 0.001f) << "and nothing before them";
+}
+
 TEST_F (Editor, AStageThatIsOffDimsItsCardAndRepaintsNoOther)
 {
     instrument.set ({ { "fxHeatOn", 1.0f }, { "fxGritOn", 1.0f } });

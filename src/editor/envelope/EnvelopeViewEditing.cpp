@@ -1,6 +1,7 @@
 #include "editor/envelope/EnvelopeView.h"
 #include "parameters/ParameterAccess.h"
 #include "processor/QuenzaAudioProcessor.h"
+#include "ui/ParameterBinding.h"
 
 namespace quenza
 {
@@ -143,7 +144,11 @@ void EnvelopeView::mouseWheelMove (const juce::MouseEvent& event, const juce::Mo
     if (index == noHandle || draggedHandle != noHandle || std::abs (wheel.deltaY) < 0.0001f)
         return;
 
+    // No press comes before the wheel, so it begins its own undo step, which a run of turns on one handle shares, as
+    // on a knob; and it writes that step at once, lest the next edit's step take it in.
     auto& time = *processor.parameters.getParameter (handle (index).timeId);
+    beginUndoStep (processor.parameters, time.paramID);
     setInOneGesture (time, limit01 (time.getValue() + wheel.deltaY * wheelStep * speedOf (event)));
+    flushParametersToTree (processor.parameters);
 }
 } // namespace quenza
