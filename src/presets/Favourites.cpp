@@ -16,6 +16,11 @@ std::optional<juce::StringArray> readNames (const juce::File& file)
         return std::nullopt;
 
     auto lines = juce::StringArray::fromLines (*text);
+
+    // Written first, a name that began with a byte-order mark would lose it when read again.
+    for (auto& line : lines)
+        line = line.trimCharactersAtStart (juce::String::charToString (0xfeff));
+
     lines.removeEmptyStrings();
     return lines;
 }

@@ -1,9 +1,12 @@
 #include "presets/PresetFixture.h"
+#include "support/Damage.h"
 
 namespace quenza::test
 {
 namespace
 {
+using namespace std::string_literals;
+
 struct FavouritePresets : PresetFixture
 {
     juce::String names() { return store.getFavourites().joinIntoString ("|"); }
@@ -26,6 +29,20 @@ TEST_F (FavouritePresets, AreReadFromAnUntidyFileAndWrittenTidily)
         store.toggleFavourite (each);
 
     EXPECT_TRUE (file.existsAsFile() && file.getSize() == 0);
+}
+
+TEST_F (FavouritePresets, ANameAfterASecondByteOrderMarkKeepsItsPlaceThroughAToggle)
+{
+    // As a program leaves the file that adds a mark to one that has one already.
+    for (const auto& bytes :
+         { "\xef\xbb\xbf\xef\xbb\xbfGood\r\nNext"s, "\xff\xfe\xff\xfeG\0o\0o\0d\0\n\0N\0e\0x\0t\0"s })
+    {
+        writeBytes (file, bytes);
+        EXPECT_EQ (Favourites (file).getNames(), juce::StringArray ("Good", "Next"));
+
+        Favourites (file).toggle ("New");
+        EXPECT_EQ (Favourites (file).getNames(), juce::StringArray ("Good", "Next", "New"));
+    }
 }
 
 TEST_F (FavouritePresets, TwoInstancesKeepEachOthersChanges)
