@@ -33,7 +33,7 @@ void writeSeeds (const juce::File& folder)
     for (const auto& [audio, sampleRate] : signals)
         for (const auto bitDepth : { 16, 24, 32 })
         {
-            if (bitDepth == 32 && extension != "wav" && extension != "aiff")
+            if (bitDepth == 32 && extension != "wav") // a float file
                 continue;
 
             const auto file = test::writeAudioFile ("seed." + extension, audio, sampleRate, bitDepth);
