@@ -1,8 +1,7 @@
 #include "editions/orvik/LoudnessModel.h"
 
+#include "engine/SharedSynthSettings.h"
 #include "engine/Svf.h"
-
-#include <utility>
 
 namespace quenza
 {
@@ -10,88 +9,128 @@ namespace
 {
 constexpr double leastPower = 1.0e-12;
 constexpr double greatestGain = 15.848932; // +24 dB
+constexpr double referenceHz = 7000.0;
 
-double gainForPower (double power) noexcept
+float gainForPower (double power) noexcept
 {
-    return std::min (1.0 / std::sqrt (std::max (power, leastPower)), greatestGain);
-}
-
-/** The power of a constant-power crossfade between two unrelated signals. */
-double crossfadePower (double from, double to, double angle) noexcept
-{
-    return juce::square (std::cos (angle)) * from + juce::square (std::sin (angle)) * to;
+    return static_cast<float> (std::min (1.0 / std::sqrt (std::max (power, leastPower)), greatestGain));
 }
 } // namespace
 
-double LoudnessModel::metalGain (const Mix& mix) noexcept
+void LoudnessModel::prepare (double newSampleRate) noexcept
 {
-    const auto compute = [&] { return gainForPower (metalPower (mix.metal, mix.heardThrough)); };
-    return metalMemo.get (mix.metal, mix.heardThrough, compute);
+    sampleRate = newSampleRate;
+    reference =
+        model::highPass (prewarp (std::min (highestVoiceHz (sampleRate), referenceHz), sampleRate), butterworthDamping);
+
+    for (auto* table : { &referenceTable, &trackedTable, &lowBandTable })
+        table->forget();
+
+    referenceTable.follow (reference);
+    metalMemo.forget();
+    noiseMemo.forget();
+    resonanceMemo.forget();
+    lowBandMemo.forget();
+    ringMemo.forget();
 }
 
-double LoudnessModel::noiseGain (const Mix& mix) noexcept
+float LoudnessModel::metalGain (const Metal& metal, const BiquadCoefficients& heard) noexcept
 {
-    const auto compute = [&] { return gainForPower (noisePowerThrough (mix.noiseBand, mix.heardThrough)); };
-    return noiseMemo.get (mix.noiseBand, mix.heardThrough, compute);
-}
-
-double LoudnessModel::resonanceCompensation (const Mix& mix, const FilterShape& toneFilter) noexcept
-{
-    // The plain squares stand in for the metal here, also when they modulate each other.
-    const auto powerAt = [&] (double damping)
-    {
-        const FilterShape filter { toneFilter.type, toneFilter.prewarpedCutoff, damping };
-        return mixPower (mix, squarePower (mix.metal.tuning, filter), filter);
-    };
-
     const auto compute = [&]
     {
-        const auto ratio = powerAt (butterworthDamping) / std::max (powerAt (toneFilter.damping), leastPower);
-        return limit (std::sqrt (ratio), 0.05, 1.0);
+        const auto count = static_cast<double> (metal.tuning.count);
+        const auto modulation = juce::square (std::sin (metal.crossModAngle));
+        auto power = juce::square (std::cos (metal.crossModAngle)) * (squareBankPower (metal.tuning, heard) / count);
+
+        if (modulation > 0.0)
+            power += modulation * crossModPower (metal.tuning, tableOf (heard)) / count;
+
+        return gainForPower (power);
     };
 
-    return resonanceMemo.get (mix, toneFilter, compute);
+    return metalMemo.get (metal, heard, compute);
 }
 
-double LoudnessModel::lowBandGain (const Mix& mix, const FilterShape& lowBand) noexcept
+float LoudnessModel::noiseGain (const BiquadCoefficients& noiseBand, const BiquadCoefficients& heard) noexcept
 {
-    const auto compute = [&] { return gainForPower (mixPower (mix, metalPower (mix.metal, lowBand), lowBand)); };
+    return noiseMemo.get (noiseBand, heard, [&] { return gainForPower (meanPowerGain (noiseBand, heard)); });
+}
+
+float LoudnessModel::resonanceCompensation (const Mix& mix, double prewarpedCutoff, float damping) noexcept
+{
+    const auto compute = [&]
+    {
+        const auto ratio = voicePower (mix, prewarpedCutoff, butterworthDamping)
+                           / std::max (voicePower (mix, prewarpedCutoff, damping), leastPower);
+        return static_cast<float> (limit (std::sqrt (ratio), 0.05, 1.0));
+    };
+
+    return resonanceMemo.get (mix, prewarpedCutoff, damping, compute);
+}
+
+float LoudnessModel::lowBandGain (const Mix& mix, const BiquadCoefficients& lowBand) noexcept
+{
+    const auto compute = [&]
+    {
+        const auto& tuning = mix.metal.tuning;
+        const auto count = static_cast<double> (tuning.count);
+        const auto modulation = juce::square (std::sin (mix.metal.crossModAngle));
+        auto metalPower = juce::square (std::cos (mix.metal.crossModAngle)) * squareBankPower (tuning, lowBand) / count;
+
+        if (modulation > 0.0)
+        {
+            lowBandTable.follow (lowBand);
+            metalPower += modulation * crossModPower (tuning, lowBandTable) / count;
+        }
+
+        const auto noisePower = meanPowerGain (mix.noiseBand, lowBand);
+        return gainForPower (
+            juce::square (std::sin (mix.blendAngle)) * juce::square<double> (mix.noiseGain) * noisePower
+            + juce::square (std::cos (mix.blendAngle)) * juce::square<double> (mix.metalGain) * metalPower);
+    };
+
     return lowBandMemo.get (mix, lowBand, compute);
 }
 
-double LoudnessModel::ringCompensation (const CombShape& ring, const FilterShape& noiseBand,
-                                        const FilterShape& heard) noexcept
+float LoudnessModel::ringCompensation (float amount, float hz, const BiquadCoefficients& noiseBand) noexcept
 {
-    const auto compute = [&] { return limit (1.0 / std::sqrt (combPowerGain (ring, noiseBand, heard)), 0.25, 4.0); };
-    return ringMemo.get (ring, noiseBand, heard, compute);
+    const auto compute = [&]
+    {
+        const auto ratio = ringGainCompensation (amount, hz, noiseBand, referenceTable, sampleRate);
+        return static_cast<float> (limit (std::sqrt (ratio), 0.25, 4.0));
+    };
+
+    return ringMemo.get (amount, hz, noiseBand, compute);
 }
 
-double LoudnessModel::squarePower (const OscillatorBank::Tuning& tuning, const FilterShape& filter) noexcept
+const ResponseTable& LoudnessModel::tableOf (const BiquadCoefficients& heard) noexcept
 {
-    if (std::exchange (squaresTuning, tuning) != tuning)
-        squares.setToSquares (tuning);
+    if (heard == reference)
+        return referenceTable;
 
-    return squares.powerThrough (filter);
+    trackedTable.follow (heard);
+    return trackedTable;
 }
 
-double LoudnessModel::productPower (const OscillatorBank::Tuning& tuning, const FilterShape& filter) noexcept
+double LoudnessModel::squareBankPower (const OscillatorBank::Tuning& tuning, const BiquadCoefficients& filter) noexcept
 {
-    if (std::exchange (productsTuning, tuning) != tuning)
-        products.setToCrossProducts (tuning);
-
-    return products.powerThrough (filter);
+    harmonics.follow (tuning, sampleRate);
+    return harmonics.squareBankPower (filter);
 }
 
-double LoudnessModel::metalPower (const Metal& metal, const FilterShape& filter) noexcept
+double LoudnessModel::crossModPower (const OscillatorBank::Tuning& tuning, const ResponseTable& table) noexcept
 {
-    const auto modulated = metal.crossModAngle > 0.0 ? productPower (metal.tuning, filter) : 0.0;
-    return crossfadePower (squarePower (metal.tuning, filter), modulated, metal.crossModAngle);
+    crossModTones.follow (tuning, sampleRate);
+    return crossModTones.crossModPower (table);
 }
 
-/** The levelled mix through a filter, given what that filter leaves of the unlevelled metal. */
-double LoudnessModel::mixPower (const Mix& mix, double metalPart, const FilterShape& filter) noexcept
+double LoudnessModel::voicePower (const Mix& mix, double prewarpedCutoff, double damping) noexcept
 {
-    return crossfadePower (metalPart * juce::square (metalGain (mix)),
-                           noisePowerThrough (mix.noiseBand, filter) * juce::square (noiseGain (mix)), mix.blendAngle);
+    const auto highPass = model::highPass (prewarpedCutoff, damping);
+    const auto& tuning = mix.metal.tuning;
+    return squareBankPower (tuning, highPass) / static_cast<double> (tuning.count)
+               * juce::square (std::cos (mix.blendAngle)) * juce::square<double> (mix.metalGain)
+           + meanPowerGain (mix.noiseBand, highPass) * juce::square (std::sin (mix.blendAngle))
+                 * juce::square<double> (mix.noiseGain);
 }
 } // namespace quenza

@@ -2,17 +2,17 @@
 
 #include "editions/orvik/PowerSpectrum.h"
 
-#include <optional>
 #include <tuple>
 
 namespace quenza
 {
 /** Keeps the voice's level steady: predicts the power of each part from its spectrum, and gives the gain that evens
-    it out. Every answer depends on its arguments alone, and is remembered with all of them.
+    it out. Every answer depends on its arguments and the sample rate alone, and is remembered with all of them.
 */
 class LoudnessModel
 {
 public:
+    /** The sounding oscillators, and how far they modulate each other (0 to pi / 2). */
     struct Metal
     {
         bool operator== (const Metal&) const = default;
@@ -21,25 +21,31 @@ public:
         double crossModAngle = 0.0;
     };
 
-    /** What enters the drive. Metal and noise are each levelled by what `heardThrough` leaves of them. */
+    /** What enters the drive, with the gains that level its two parts. */
     struct Mix
     {
         bool operator== (const Mix&) const = default;
 
         Metal metal;
-        FilterShape noiseBand;
-        FilterShape heardThrough;
+        BiquadCoefficients noiseBand;
         double blendAngle = 0.0;
+        float metalGain = 1.0f, noiseGain = 1.0f;
     };
 
-    double metalGain (const Mix& mix) noexcept;
-    double noiseGain (const Mix& mix) noexcept;
+    /** Forgets every answer. */
+    void prepare (double newSampleRate) noexcept;
+
+    /** The Butterworth high-pass at 7000 Hz (or lower at low rates) by which the sources are levelled. */
+    const BiquadCoefficients& referenceHighPass() const noexcept { return reference; }
+
+    float metalGain (const Metal& metal, const BiquadCoefficients& heard) noexcept;
+    float noiseGain (const BiquadCoefficients& noiseBand, const BiquadCoefficients& heard) noexcept;
 
     /** Takes back what the tone filter's resonance adds; never a boost. */
-    double resonanceCompensation (const Mix& mix, const FilterShape& toneFilter) noexcept;
+    float resonanceCompensation (const Mix& mix, double prewarpedCutoff, float damping) noexcept;
 
-    double lowBandGain (const Mix& mix, const FilterShape& lowBand) noexcept;
-    double ringCompensation (const CombShape& ring, const FilterShape& noiseBand, const FilterShape& heard) noexcept;
+    float lowBandGain (const Mix& mix, const BiquadCoefficients& lowBand) noexcept;
+    float ringCompensation (float amount, float hz, const BiquadCoefficients& noiseBand) noexcept;
 
 private:
     /** The last result of a computation, with the inputs that gave it. */
@@ -48,7 +54,7 @@ private:
     {
     public:
         template <typename Compute>
-        double get (const Inputs&... newInputs, Compute&& compute) noexcept
+        float get (const Inputs&... newInputs, Compute&& compute) noexcept
         {
             if (const std::tuple key { newInputs... }; inputs != key)
             {
@@ -59,22 +65,30 @@ private:
             return result;
         }
 
+        void forget() noexcept { inputs.reset(); }
+
     private:
         std::optional<std::tuple<Inputs...>> inputs;
-        double result = 0.0;
+        float result = 0.0f;
     };
 
-    double squarePower (const OscillatorBank::Tuning& tuning, const FilterShape& filter) noexcept;
-    double productPower (const OscillatorBank::Tuning& tuning, const FilterShape& filter) noexcept;
-    double metalPower (const Metal& metal, const FilterShape& filter) noexcept;
-    double mixPower (const Mix& mix, double metalPart, const FilterShape& filter) noexcept;
+    const ResponseTable& tableOf (const BiquadCoefficients& heard) noexcept;
+    double squareBankPower (const OscillatorBank::Tuning& tuning, const BiquadCoefficients& filter) noexcept;
+    double crossModPower (const OscillatorBank::Tuning& tuning, const ResponseTable& table) noexcept;
 
-    PowerSpectrum squares, products;
-    OscillatorBank::Tuning squaresTuning, productsTuning; // what the two spectra were built from
+    /** Through the voice's high-pass with its cut-off and damping; the plain squares stand in for the metal. */
+    double voicePower (const Mix& mix, double prewarpedCutoff, double damping) noexcept;
 
-    Memo<Metal, FilterShape> metalMemo;
-    Memo<FilterShape, FilterShape> noiseMemo;
-    Memo<Mix, FilterShape> resonanceMemo, lowBandMemo;
-    Memo<CombShape, FilterShape, FilterShape> ringMemo;
+    double sampleRate = 48000.0;
+    BiquadCoefficients reference;
+    ResponseTable referenceTable, trackedTable, lowBandTable;
+    HarmonicAngles harmonics;
+    CrossModTones crossModTones;
+
+    Memo<Metal, BiquadCoefficients> metalMemo;
+    Memo<BiquadCoefficients, BiquadCoefficients> noiseMemo;
+    Memo<Mix, double, float> resonanceMemo;
+    Memo<Mix, BiquadCoefficients> lowBandMemo;
+    Memo<float, float, BiquadCoefficients> ringMemo;
 };
 } // namespace quenza

@@ -11,9 +11,6 @@ constexpr double voiceLevel = 0.13;
 constexpr double referenceHz = 7000.0;         // the sources are levelled by what they have above this
 constexpr double toneQuarterTurn = 1.5707964f; // pi / 2 rounded to a float, where saved sounds have their tone
 
-constexpr auto highPass = FilterShape::Type::highPass;
-constexpr auto bandPass = FilterShape::Type::bandPass;
-
 void addSampleLayer (StereoChunk& sound, const float* samples, const MetalDrive& drive, const Chunk& gains) noexcept
 {
     Chunk shaped;
@@ -38,6 +35,7 @@ void MetalSynth::prepare (double newSampleRate)
     filter.prepare (sampleRate);
     envelope.prepare (sampleRate);
     layerEnvelope.prepare (sampleRate);
+    loudness.prepare (sampleRate);
 
     followSettings();
     snapSmoothers();
@@ -94,37 +92,40 @@ LoudnessModel::Mix MetalSynth::updateSources (double pitchRatio, double tracking
 
     oscillators.setTuning (settings.metalBank, settings.metallicSpread, pitchRatio);
 
-    const LoudnessModel::Mix mix { .metal = { oscillators.getTuning(), ConstantPowerRamp::angleAt (crossMod) },
-                                   .noiseBand = filterAt (bandPass, noiseHz * tracking, 200.0, MetalNoise::bandDamping),
-                                   .heardThrough =
-                                       filterAt (highPass, referenceHz * tracking, 500.0, butterworthDamping),
-                                   .blendAngle = blendAngle };
+    // With tracking, the sources are levelled by what they have above a cut-off that follows the pitch.
+    const auto noiseCentre = prewarpedAt (noiseHz * tracking, 200.0);
+    const auto heard = settings.filterTrack > 0.0f
+                           ? model::highPass (prewarpedAt (referenceHz * tracking, 500.0), butterworthDamping)
+                           : loudness.referenceHighPass();
+
+    LoudnessModel::Mix mix { .metal = { oscillators.getTuning(), ConstantPowerRamp::angleAt (crossMod) },
+                             .noiseBand = model::noiseBand (noiseCentre),
+                             .blendAngle = blendAngle };
+
+    mix.metalGain = loudness.metalGain (mix.metal, heard);
+    mix.noiseGain = loudness.noiseGain (mix.noiseBand, heard);
 
     oscillators.setCrossMod (crossMod);
-    oscillators.setLevel (loudness.metalGain (mix) / headroom);
+    oscillators.setLevel (mix.metalGain / headroom);
     noise.setColour (settings.noiseType);
-    noise.setBand (mix.noiseBand.prewarpedCutoff);
-    noise.setLevel (loudness.noiseGain (mix) / headroom);
+    noise.setBand (noiseCentre);
+    noise.setLevel (mix.noiseGain / headroom);
     blend.setAngle (blendAngle);
     return mix;
 }
 
-void MetalSynth::updateRing (const FilterShape& noiseBand) noexcept
+void MetalSynth::updateRing (const BiquadCoefficients& noiseBand) noexcept
 {
     if (! noise.isRinging())
         return;
 
+    const auto amount = limit (settings.noiseRing, -1.0f, 1.0f);
     const MetalNoise::Ring ring { .frequencyHz = limit (settings.noiseRingHz, 2000.0f, 10000.0f),
-                                  .feedback = 0.95f * std::min (std::abs (settings.noiseRing), 1.0f),
-                                  .oddOnly = settings.noiseRing < 0.0f };
+                                  .feedback = 0.95f * std::abs (amount),
+                                  .oddOnly = amount < 0.0f };
 
-    const auto periodFrames = sampleRate / ring.frequencyHz;
-    const auto comb =
-        ring.oddOnly ? CombShape { 0.5 * periodFrames, -ring.feedback } : CombShape { periodFrames, ring.feedback };
-
-    // The ring does not follow the pitch, so neither does the filter that it is judged through.
-    const auto heard = filterAt (highPass, referenceHz, 0.0, butterworthDamping);
-    noise.setRing (ring, loudness.ringCompensation (comb, noiseBand, heard));
+    // The ring does not follow the pitch, so it is judged through the fixed high-pass.
+    noise.setRing (ring, amount != 0.0f ? loudness.ringCompensation (amount, ring.frequencyHz, noiseBand) : 1.0f);
 }
 
 void MetalSynth::updateToneFilter (const LoudnessModel::Mix& mix, double tracking) noexcept
@@ -135,9 +136,9 @@ void MetalSynth::updateToneFilter (const LoudnessModel::Mix& mix, double trackin
                                          : butterworthDamping;
 
     const auto cutoffHz = hit.cutoffFactor * limit<double> (settings.toneFilter, 3000.0, 12000.0) * tracking;
-    const auto shape = filterAt (highPass, cutoffHz, 40.0, damping);
-    const auto compensation = resonance > 0.0 ? loudness.resonanceCompensation (mix, shape) : 1.0;
-    filter.setHighPass (shape.prewarpedCutoff, damping, compensation);
+    const auto cutoff = prewarpedAt (cutoffHz, 40.0);
+    const auto compensation = resonance > 0.0 ? loudness.resonanceCompensation (mix, cutoff, damping) : 1.0f;
+    filter.setHighPass (cutoff, damping, compensation);
 }
 
 void MetalSynth::updateLowBand (const LoudnessModel::Mix& mix, double tracking) noexcept
@@ -146,14 +147,13 @@ void MetalSynth::updateLowBand (const LoudnessModel::Mix& mix, double tracking) 
         return;
 
     const auto centreHz = limit<double> (settings.lowBandHz, 300.0, 3000.0) * tracking;
-    const auto shape = filterAt (bandPass, centreHz, 40.0, MetalFilter::lowBandDamping);
-    filter.setLowBand (settings.lowBand, shape.prewarpedCutoff, loudness.lowBandGain (mix, shape));
+    const auto centre = prewarpedAt (centreHz, 40.0);
+    filter.setLowBand (settings.lowBand, centre, loudness.lowBandGain (mix, model::lowBand (centre)));
 }
 
-FilterShape MetalSynth::filterAt (FilterShape::Type type, double cutoffHz, double lowestHz,
-                                  float damping) const noexcept
+double MetalSynth::prewarpedAt (double cutoffHz, double lowestHz) const noexcept
 {
-    return { type, prewarp (limit (cutoffHz, lowestHz, highestVoiceHz (sampleRate)), sampleRate), damping };
+    return prewarp (limit (cutoffHz, lowestHz, highestVoiceHz (sampleRate)), sampleRate);
 }
 
 void MetalSynth::snapSmoothers() noexcept

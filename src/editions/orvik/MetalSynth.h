@@ -31,10 +31,10 @@ private:
 
     void followSettings() noexcept;
     LoudnessModel::Mix updateSources (double pitchRatio, double tracking) noexcept;
-    void updateRing (const FilterShape& noiseBand) noexcept;
+    void updateRing (const BiquadCoefficients& noiseBand) noexcept;
     void updateToneFilter (const LoudnessModel::Mix& mix, double tracking) noexcept;
     void updateLowBand (const LoudnessModel::Mix& mix, double tracking) noexcept;
-    FilterShape filterAt (FilterShape::Type type, double cutoffHz, double lowestHz, float damping) const noexcept;
+    double prewarpedAt (double cutoffHz, double lowestHz) const noexcept;
     void snapSmoothers() noexcept;
 
     std::size_t renderHit (juce::AudioBuffer<float>& span, std::size_t start, std::size_t maxFrames,

@@ -83,7 +83,7 @@ void OscillatorBank::setTuning (MetalBank newBank, float spread, double pitchRat
     tuning = { .count = bank == MetalBank::pair ? 2 : size };
 
     for (std::size_t i = 0; i < tuning.count; ++i)
-        tuning.frequencies[i] = ratios[firstSounding() + i] * metalBaseHz * pitchRatio / sampleRate;
+        tuning.frequencies[i] = ratios[firstSounding() + i] * metalBaseHz * pitchRatio;
 }
 
 void OscillatorBank::snap() noexcept

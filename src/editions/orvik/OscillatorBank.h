@@ -12,7 +12,7 @@ class OscillatorBank
 public:
     static constexpr std::size_t size = 6;
 
-    /** The frequencies of the sounding oscillators, in cycles per frame. */
+    /** The frequencies of the sounding oscillators, in Hz. */
     struct Tuning
     {
         bool operator== (const Tuning&) const = default;

@@ -1,65 +1,120 @@
 #pragma once
 
 #include "editions/orvik/OscillatorBank.h"
+#include "engine/Biquad.h"
+
+#include <optional>
 
 namespace quenza
 {
-/** The power response of a second-order filter, as an Svf with the same two coefficients has it. */
-struct FilterShape
-{
-    enum class Type
-    {
-        highPass,
-        bandPass // with a gain of 1 at its centre
-    };
-
-    /** The response at the angle w, which is given as tan (w / 2) squared: that needs no trigonometry. */
-    double powerAt (double warpedSquared) const noexcept
-    {
-        const auto offset = prewarpedCutoff * prewarpedCutoff - warpedSquared;
-        const auto band = juce::square (damping * prewarpedCutoff) * warpedSquared;
-        return (type == Type::highPass ? warpedSquared * warpedSquared : band) / (offset * offset + band);
-    }
-
-    bool operator== (const FilterShape&) const = default;
-
-    Type type = Type::highPass;
-    double prewarpedCutoff = 1.0;
-    double damping = 1.0;
-};
-
-/** Lines of known power below half the sample rate. Building one costs more than asking it about a filter. */
-class PowerSpectrum
+/** The power response of a biquad at 2049 equal steps from 0 to half the sample rate, read between them along
+    straight lines. It remembers the filter that it was filled from.
+*/
+class ResponseTable
 {
 public:
-    /** The harmonics of the oscillators, as the mean over the bank. */
-    void setToSquares (const OscillatorBank::Tuning& tuning) noexcept;
+    static constexpr std::size_t steps = 2048;
 
-    /** The sum and difference tones of each oscillator and the next, as the mean over the bank. */
-    void setToCrossProducts (const OscillatorBank::Tuning& tuning) noexcept;
+    /** Refills the table unless it already holds this filter. */
+    void follow (const BiquadCoefficients& filter) noexcept;
+    void forget() noexcept { source.reset(); }
 
-    double powerThrough (const FilterShape& filter) const noexcept;
+    double at (double frequencyHz, double sampleRate) const noexcept;
+
+    /** Where a position in steps, from 0 to `steps`, falls between two entries. */
+    struct Point
+    {
+        std::size_t below = 0;
+        double fraction = 0.0;
+    };
+
+    static Point pointAt (double position) noexcept;
+    double at (const Point& point) const noexcept;
+    double atStep (double position) const noexcept { return at (pointAt (position)); }
 
 private:
-    static constexpr std::size_t maxHarmonics = 512;
-    static constexpr std::size_t capacity = OscillatorBank::size * maxHarmonics;
-
-    std::array<double, capacity> warpedSquared {}, power {};
-    std::size_t numLines = 0;
+    std::array<float, steps + 1> power {};
+    std::optional<BiquadCoefficients> source;
 };
 
-/** A feedback comb whose input is scaled so that it keeps the power of white noise. */
-struct CombShape
+/** The power response at w = pi k / 2048, for k from 0 to 2048. */
+void powerResponse (std::span<float, ResponseTable::steps + 1> table, const BiquadCoefficients& filter) noexcept;
+
+/** The mean of |Ha|^2 |Hb|^2 from 0 to half the sample rate, which is the power that white noise keeps. */
+double meanPowerGain (const BiquadCoefficients& a, const BiquadCoefficients& b) noexcept;
+
+/** The sines and cosines of the odd harmonics of each oscillator that lie below half the sample rate. */
+class HarmonicAngles
 {
-    bool operator== (const CombShape&) const = default;
+public:
+    static constexpr std::size_t maxHarmonics = 512;
 
-    double loopFrames = 1.0;
-    double feedback = 0.0; // negative for an inverting loop
+    /** Works the angles out again unless they are those of this tuning. */
+    void follow (const OscillatorBank::Tuning& tuning, double sampleRate) noexcept;
+
+    /** The power of unit squares through a filter, summed over the oscillators. */
+    double squareBankPower (const BiquadCoefficients& filter) const noexcept;
+
+private:
+    std::array<std::array<double, maxHarmonics>, OscillatorBank::size> sines {}, cosines {};
+    std::array<std::size_t, OscillatorBank::size> numHarmonics {};
+    std::optional<std::pair<OscillatorBank::Tuning, double>> source;
 };
 
-/** The power that is left of white noise after two filters. */
-double noisePowerThrough (const FilterShape& first, const FilterShape& second) noexcept;
+/** The sum and difference tones of each oscillator and the next, and the last and the first, when they modulate
+    each other: where each falls in a response table, and its weight.
+*/
+class CrossModTones
+{
+public:
+    static constexpr int maxOrderProduct = 511;
 
-/** The factor by which a comb changes the power of white noise that also passes two filters. */
-double combPowerGain (const CombShape& comb, const FilterShape& first, const FilterShape& second) noexcept;
+    /** Works the tones out again unless they are those of this tuning. */
+    void follow (const OscillatorBank::Tuning& tuning, double sampleRate) noexcept;
+
+    /** Their power through the filter of a table, summed over the bank. */
+    double crossModPower (const ResponseTable& table) const noexcept;
+
+private:
+    /** A tone at or above half the sample rate has no point. */
+    struct Tone
+    {
+        double weight;
+        std::optional<ResponseTable::Point> difference, sum;
+    };
+
+    static constexpr std::size_t maxTones = []
+    {
+        std::size_t count = 0;
+
+        for (auto l = 1; l <= maxOrderProduct; l += 2)
+            for (auto m = 1; l * m <= maxOrderProduct; m += 2)
+                ++count;
+
+        return count;
+    }();
+
+    void addPair (std::size_t pair, double hzA, double hzB, double sampleRate) noexcept;
+    double pairCrossModPower (std::size_t pair, const ResponseTable& table) const noexcept;
+
+    std::array<std::array<Tone, maxTones>, OscillatorBank::size> tones {};
+    std::array<std::size_t, OscillatorBank::size> numTones {};
+    std::size_t numPairs = 0;
+    bool isPair = false;
+    std::optional<std::pair<OscillatorBank::Tuning, double>> source;
+};
+
+/** The ratio of the power of band-passed noise without and with the noise ring, as heard through `heard`.
+    A negative amount gives the ring that keeps only odd harmonics.
+*/
+double ringGainCompensation (float amount, float hz, const BiquadCoefficients& noiseBand, const ResponseTable& heard,
+                             double sampleRate) noexcept;
+
+/** The filters through which the model hears the voice, as the bilinear transform of their analogue forms. */
+namespace model
+{
+BiquadCoefficients highPass (double prewarpedCutoff, double damping) noexcept;
+BiquadCoefficients noiseBand (double prewarpedCentre) noexcept;
+BiquadCoefficients lowBand (double prewarpedCentre) noexcept;
+} // namespace model
 } // namespace quenza
