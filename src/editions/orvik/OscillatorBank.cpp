@@ -26,11 +26,21 @@ double meanRatio() noexcept
 }
 
 /** The polynomial that rounds off a step at phase 0, over one sample to either side. */
-float blep (float phase, float samplesPerCycle) noexcept
+float blep (float phase, float increment) noexcept
 {
-    const auto after = std::max (1.0f - phase * samplesPerCycle, 0.0f);
-    const auto before = std::max (1.0f + (phase - 1.0f) * samplesPerCycle, 0.0f);
-    return before * before - after * after;
+    if (phase < increment)
+    {
+        const auto y = phase / increment;
+        return 2.0f * y - y * y - 1.0f;
+    }
+
+    if (phase > 1.0f - increment)
+    {
+        const auto y = (phase - 1.0f) / increment;
+        return y * y + 2.0f * y + 1.0f;
+    }
+
+    return 0.0f;
 }
 
 float wrap (float phase) noexcept
@@ -41,8 +51,7 @@ float wrap (float phase) noexcept
 // Marked inline, or the loop around it does not vectorise.
 inline float square (float phase, float increment) noexcept
 {
-    const auto samplesPerCycle = 1.0f / increment;
-    return (phase < 0.5f ? 1.0f : -1.0f) + blep (phase, samplesPerCycle) - blep (wrap (phase + 0.5f), samplesPerCycle);
+    return (phase < 0.5f ? 1.0f : -1.0f) + blep (phase, increment) - blep (wrap (phase + 0.5f), increment);
 }
 } // namespace
 
