@@ -7,6 +7,25 @@
 
 namespace quenza
 {
+/** The time of a frame after the trigger, in ms, worked out the way the voice that plays the envelope has it. */
+struct EnvelopeClock
+{
+    /** As frames times 1000 over the rate. */
+    static EnvelopeClock dividing (double sampleRate) noexcept { return { .sampleRate = sampleRate }; }
+
+    /** As frames times 1000 times the inverse rate that the voice keeps as a float. */
+    static EnvelopeClock byInverseRate (float inverseRate) noexcept { return { .inverseRate = inverseRate }; }
+
+    double msAt (std::int64_t frame) const noexcept
+    {
+        const auto ms = static_cast<double> (frame) * 1000.0;
+        return inverseRate > 0.0f ? ms * static_cast<double> (inverseRate) : ms / sampleRate;
+    }
+
+    double sampleRate = 48000.0;
+    float inverseRate = 0.0f;
+};
+
 /** The amplitude envelope of one layer of a hit. The envelope views draw exactly this curve. */
 struct HitEnvelope
 {
@@ -28,19 +47,18 @@ struct HitEnvelope
     }
 
     /** The gains of consecutive frames, of which the first lies `firstFrame` frames after the trigger. */
-    void fill (std::span<float> gains, std::int64_t firstFrame, double sampleRate) const noexcept
+    void fill (std::span<float> gains, std::int64_t firstFrame, const EnvelopeClock& clock) const noexcept
     {
-        const auto frameMs = 1000.0 / sampleRate;
-        const auto startMs = static_cast<double> (firstFrame) * frameMs;
-        const auto numFrames = static_cast<int> (gains.size());
+        const auto numFrames = std::ssize (gains);
+        const auto startMs = clock.msAt (firstFrame);
         const auto first = gainAt (startMs);
 
         // After the attack the curve never rises, so equal ends mean a level stretch.
-        if (startMs >= attackMs && first == gainAt (startMs + numFrames * frameMs))
+        if (startMs >= attackMs && first == gainAt (clock.msAt (firstFrame + numFrames)))
             return std::fill (gains.begin(), gains.end(), first);
 
-        for (int i = 0; auto& gain : gains)
-            gain = gainAt ((static_cast<double> (firstFrame) + i++) * frameMs);
+        for (std::int64_t i = 0; auto& gain : gains)
+            gain = gainAt (clock.msAt (firstFrame + i++));
     }
 
     bool operator== (const HitEnvelope&) const = default;

@@ -9,7 +9,7 @@ namespace quenza
 class LayerEnvelope
 {
 public:
-    void prepare (double newSampleRate) noexcept { sampleRate = newSampleRate; }
+    void prepare (const EnvelopeClock& newClock) noexcept { clock = newClock; }
     void restart() noexcept { elapsedFrames = 0; }
 
     /** `hitGain` is the voice's own level for the whole hit. */
@@ -17,7 +17,7 @@ public:
     {
         Chunk gains;
         const auto used = std::span (gains).first (sound.numFrames);
-        settings.envelope.fill (used, elapsedFrames, sampleRate);
+        settings.envelope.fill (used, elapsedFrames, clock);
         elapsedFrames += std::ssize (used);
 
         for (const auto level = hitGain * settings.layerGain; auto& gain : used)
@@ -27,7 +27,7 @@ public:
     }
 
 private:
-    double sampleRate = 48000.0;
+    EnvelopeClock clock;
     std::int64_t elapsedFrames = 0;
 };
 } // namespace quenza

@@ -11,7 +11,7 @@ void SnareSynth::prepare (double newSampleRate)
     wires.prepare (newSampleRate);
     ring.prepare (sampleRate);
     snap.prepare (sampleRate);
-    layerEnvelope.prepare (sampleRate);
+    layerEnvelope.prepare (EnvelopeClock::byInverseRate (static_cast<float> (1.0 / sampleRate)));
 
     followSettings();
     blend.prepare (sampleRate);

@@ -12,7 +12,7 @@ void ClapSynth::prepare (double newSampleRate)
     const auto sampleRate = validSampleRate (newSampleRate);
     hands.prepare (sampleRate);
     tone.prepare (sampleRate);
-    layerEnvelope.prepare (sampleRate);
+    layerEnvelope.prepare (EnvelopeClock::dividing (sampleRate));
 
     for (auto& colour : colours)
         colour.prepare (sampleRate, 1800.0, 1.2);

@@ -34,7 +34,7 @@ void MetalSynth::prepare (double newSampleRate)
     outputGain.prepare (sampleRate);
     filter.prepare (sampleRate);
     envelope.prepare (sampleRate);
-    layerEnvelope.prepare (sampleRate);
+    layerEnvelope.prepare (EnvelopeClock::dividing (sampleRate));
     loudness.prepare (sampleRate);
 
     followSettings();
