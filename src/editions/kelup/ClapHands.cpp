@@ -27,8 +27,15 @@ void ClapHands::prepare (double newSampleRate) noexcept
 
 void ClapHands::setDecays (float tapMs, float tailMs) noexcept
 {
-    tapDecay = Decay::coefficientFor (limit (tapMs, 3.0f, 40.0f), sampleRate);
-    tailDecay = Decay::coefficientFor (limit (tailMs, 40.0f, 500.0f), sampleRate);
+    const auto newTapMs = limit (tapMs, 3.0f, 40.0f), newTailMs = limit (tailMs, 40.0f, 500.0f);
+
+    // A change too small to hear keeps the coefficients.
+    if (std::abs (newTapMs - decayTimesMs[0]) < 1.0e-6 && std::abs (newTailMs - decayTimesMs[1]) < 1.0e-6)
+        return;
+
+    decayTimesMs = { newTapMs, newTailMs };
+    tapDecay = Decay::coefficientFor (newTapMs, sampleRate);
+    tailDecay = Decay::coefficientFor (newTailMs, sampleRate);
 }
 
 void ClapHands::trigger (const SynthSettings& settings, float velocity) noexcept

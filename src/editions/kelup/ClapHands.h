@@ -37,6 +37,7 @@ private:
     std::size_t numTaps = 0;
     NoiseBurst tail { .isOver = true };
     float tapDecay = 0.0f, tailDecay = 0.0f;
+    std::array<float, 2> decayTimesMs { -1.0f, -1.0f }; // what the two decays were worked out for; none yet
     Xorshift hitWords { 0x1badb002 };
 };
 } // namespace quenza

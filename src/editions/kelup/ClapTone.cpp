@@ -19,17 +19,30 @@ void ClapTone::prepare (double newSampleRate) noexcept
 {
     sampleRate = newSampleRate;
     highestHz = static_cast<float> (std::min (highestVoiceHz (sampleRate), 16000.0));
+    isTuned = false;
     reset();
 }
 
 void ClapTone::tune (const SynthSettings& settings) noexcept
 {
     const auto bentHz = settings.tone * semitonesToRatio (settings.heldPitchSt());
-    const auto q = 8.0 * std::pow (0.0625, limit01 (settings.toneWidth));
+    const auto newCentreHz = limit (static_cast<float> (bentHz), lowestHz, highestHz);
+    const auto newWidth = limit01 (settings.toneWidth);
 
-    centreHz = limit (static_cast<float> (bentHz), lowestHz, highestHz);
-    integratorGain = static_cast<float> (prewarp (centreHz, sampleRate));
-    damping = static_cast<float> (1.0 / q);
+    // A change too small to hear keeps the coefficients.
+    if (isTuned && std::abs (newCentreHz - centreHz) < 1.0e-4 && std::abs (newWidth - width) < 1.0e-6)
+        return;
+
+    isTuned = true;
+    centreHz = newCentreHz;
+    width = newWidth;
+
+    const auto q = 8.0 * std::pow (0.0625, width);
+    const auto g = prewarp (centreHz, sampleRate);
+    const auto k = 1.0 / q;
+    integratorGain = static_cast<float> (g);
+    damping = static_cast<float> (k);
+    loopFactor = static_cast<float> (1.0 / (1.0 + g * k + g * g));
     normaliser = static_cast<float> (1.0 / std::sqrt (q));
 }
 
@@ -39,34 +52,39 @@ void ClapTone::trigger (const SynthSettings& settings) noexcept
     dirt = Dirt::forAmount (settings.dirt, settings.toneWidth);
 }
 
-Chunk ClapTone::nextIntegratorGains (std::size_t numFrames) noexcept
+ClapTone::Coefficients ClapTone::nextCoefficients (std::size_t numFrames) noexcept
 {
     const auto radiansPerHz = static_cast<float> (pi / sampleRate);
-    Chunk gains;
-    gains.fill (integratorGain);
+    Coefficients coefficients;
+    coefficients.g.fill (integratorGain);
+    coefficients.h.fill (loopFactor);
 
     for (std::size_t i = 0; i < numFrames && sweep.isGliding(); ++i)
-        gains[i] = roughTan (radiansPerHz * limit (sweep.nextRatio() * centreHz, lowestHz, highestHz));
+    {
+        const auto g = roughTan (radiansPerHz * limit (sweep.nextRatio() * centreHz, lowestHz, highestHz));
+        coefficients.g[i] = g;
+        coefficients.h[i] = 1.0f / (1.0f + g * damping + g * g);
+    }
 
-    return gains;
+    return coefficients;
 }
 
 void ClapTone::process (StereoChunk& sound) noexcept
 {
-    const auto gains = nextIntegratorGains (sound.numFrames);
+    const auto coefficients = nextCoefficients (sound.numFrames);
     const auto inputGain = inputLevel * dirt.inputGain;
     const auto outputGain = normaliser * dirt.outputGain;
     const auto squash = normaliser * dirt.squash;
 
     for (std::size_t i = 0; i < sound.numFrames; ++i)
     {
-        const auto g = gains[i];
-        const auto loopGain = g / (1.0f + g * (g + damping));
+        const auto g = coefficients.g[i];
+        const auto h = coefficients.h[i];
 
         for (std::size_t side = 0; side < sound.numSides; ++side)
         {
             auto& [s1, s2] = states[side];
-            const auto step = (sound[side][i] * inputGain - (g + damping) * s1 - s2) * loopGain;
+            const auto step = (sound[side][i] * inputGain - (g + damping) * s1 - s2) * h * g;
             const auto band = s1 + step;
             s1 = band + step;
             s2 += 2.0f * g * band;

@@ -27,11 +27,18 @@ private:
         float s1 = 0.0f, s2 = 0.0f;
     };
 
-    Chunk nextIntegratorGains (std::size_t numFrames) noexcept;
+    /** The integrator gain g and the loop factor h = 1 / (1 + g k + g^2) of each frame. */
+    struct Coefficients
+    {
+        Chunk g, h;
+    };
+
+    Coefficients nextCoefficients (std::size_t numFrames) noexcept;
 
     double sampleRate = 48000.0;
-    float highestHz = 0.0f, centreHz = 0.0f;
-    float integratorGain = 0.0f, damping = 1.0f;
+    float highestHz = 0.0f, centreHz = 0.0f, width = 0.0f;
+    bool isTuned = false; // a new rate tunes afresh
+    float integratorGain = 0.0f, damping = 1.0f, loopFactor = 1.0f;
     float normaliser = 1.0f; // keeps noise equally loud at every width
     ToneSweep sweep;
     Dirt dirt;
