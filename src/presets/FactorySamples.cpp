@@ -65,7 +65,7 @@ juce::String exportFactorySample (const juce::String& fileName)
 
     const juce::ScopedLock lock (exportLock);
     const auto copy = getUserSamplesFolder().getChildFile (fileName);
-    const auto path = copy.getFullPathName();
+    const auto& path = copy.getFullPathName();
 
     // Every change of preset comes here, so a copy is read through once per run and after that judged by its size.
     const auto isIntact =

@@ -10,7 +10,7 @@ namespace quenza
 class Favourites
 {
 public:
-    explicit Favourites (const juce::File& sharedFile) : file (sharedFile) {}
+    explicit Favourites (juce::File sharedFile) : file (std::move (sharedFile)) {}
 
     /** In the order they were added. Only the first call reads the file. */
     const juce::StringArray& getNames();

@@ -15,7 +15,7 @@ juce::String resolveMissingSamplePath (const juce::String& path)
     const auto last = names.size() - 1;
 
     if (last >= 3 && names[last - 1] == samplesFolderName && names[last - 3] == makerFolderName)
-        if (const auto exported = exportFactorySample (mapLegacyFactoryName (names[last])); exported.isNotEmpty())
+        if (auto exported = exportFactorySample (mapLegacyFactoryName (names[last])); exported.isNotEmpty())
             return exported;
 
     return path;

@@ -17,11 +17,10 @@ struct Sound
     /** The nearest legal value to the last one given for the parameter; its default when none is. */
     float normalisedValueOf (const juce::RangedAudioParameter& parameter) const
     {
-        for (auto entry = values.rbegin(); entry != values.rend(); ++entry)
-            if (entry->id == parameter.paramID)
-                return parameter.convertTo0to1 (entry->value);
+        const auto last = std::find_if (values.rbegin(), values.rend(),
+                                        [&] (const auto& entry) { return entry.id == parameter.paramID; });
 
-        return parameter.getDefaultValue();
+        return last != values.rend() ? parameter.convertTo0to1 (last->value) : parameter.getDefaultValue();
     }
 
     std::vector<ContentValue> values;

@@ -59,7 +59,13 @@ class Parser
 public:
     explicit Parser (std::string_view text) : rest (text) {}
 
-    std::unique_ptr<juce::XmlElement> readRoot() { return skipToTag() ? readElement (1) : nullptr; }
+    std::unique_ptr<juce::XmlElement> readRoot()
+    {
+        if (! skipToTag())
+            return nullptr;
+
+        return readElement (1);
+    }
 
 private:
     std::unique_ptr<juce::XmlElement> readElement (int depth)
@@ -74,7 +80,12 @@ private:
         while (! skip ("/>"))
         {
             if (skip (">"))
-                return readChildren (*element, depth) ? std::move (element) : nullptr;
+            {
+                if (! readChildren (*element, depth))
+                    return nullptr;
+
+                return element;
+            }
 
             if (! readAttribute (*element))
                 return nullptr;
@@ -173,6 +184,10 @@ private:
 std::unique_ptr<juce::XmlElement> parseStoredXml (const juce::String& text, juce::StringRef rootTag)
 {
     auto xml = Parser (text.toRawUTF8()).readRoot();
-    return xml != nullptr && xml->getTagName().equalsIgnoreCase (rootTag) ? std::move (xml) : nullptr;
+
+    if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase (rootTag))
+        return nullptr;
+
+    return xml;
 }
 } // namespace quenza
