@@ -95,7 +95,7 @@ void HostState::restore (const void* data, int sizeInBytes)
         triggerAsyncUpdate();
 }
 
-void HostState::restoreParameters (const juce::XmlElement& xml)
+void HostState::restoreParameters (const juce::XmlElement& xml) const
 {
     for (auto* parameter : rangedParameters (parameters.processor))
         if (const auto value = storedNormalisedValue (xml, *parameter); value != parameter->getValue())

@@ -25,7 +25,7 @@ public:
     void restore (const void* data, int sizeInBytes);
 
 private:
-    void restoreParameters (const juce::XmlElement& xml);
+    void restoreParameters (const juce::XmlElement& xml) const;
     void restoreProperties (const juce::XmlElement& xml);
 
     void handleAsyncUpdate() override;

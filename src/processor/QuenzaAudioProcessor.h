@@ -29,6 +29,7 @@ public:
     bool hasEditor() const override { return true; }
     juce::AudioProcessorEditor* createEditor() override; // defined with the editor
 
+    // NOLINTNEXTLINE(readability-const-return-type): JUCE declares it with this return type
     const juce::String getName() const override { return edition::constants.productName; }
     bool isBusesLayoutSupported (const BusesLayout& layout) const override;
     double getTailLengthSeconds() const override { return 0.0; }
@@ -38,6 +39,7 @@ public:
     int getNumPrograms() override { return 1; }
     int getCurrentProgram() override { return 0; }
     void setCurrentProgram (int) override {}
+    // NOLINTNEXTLINE(readability-const-return-type): JUCE declares it with this return type
     const juce::String getProgramName (int) override { return {}; }
     void changeProgramName (int, const juce::String&) override {}
 
