@@ -5,7 +5,7 @@ namespace quenza
 juce::Colour interpolateColour (juce::Colour from, juce::Colour to, float proportion)
 {
     const auto mix = [proportion] (float a, float b)
-    { return static_cast<juce::uint8> (static_cast<int> (a + (b - a) * proportion + 0.5f)); };
+    { return static_cast<juce::uint8> (static_cast<int> (std::floor (a + (b - a) * proportion + 0.5f))); };
 
     return { mix (from.getRed(), to.getRed()), mix (from.getGreen(), to.getGreen()),
              mix (from.getBlue(), to.getBlue()) };

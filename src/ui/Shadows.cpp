@@ -10,7 +10,7 @@ struct Tile
     int blurRadius;
     juce::uint32 colour;
 
-    auto operator<=> (const Tile&) const = default;
+    auto operator<=> (const Tile&) const = default; // NOLINT(modernize-use-nullptr): a 0 that the compiler writes
 
     int margin() const { return blurRadius + 1; }
 
