@@ -5,7 +5,7 @@
 
 namespace quenza
 {
-Backdrop::Backdrop (const juce::String& name) : productName (name)
+Backdrop::Backdrop (juce::String name) : productName (std::move (name))
 {
     setOpaque (true);
     setBufferedToImage (true);

@@ -10,7 +10,7 @@ namespace quenza
 class Backdrop final : public juce::Component
 {
 public:
-    explicit Backdrop (const juce::String& name);
+    explicit Backdrop (juce::String name);
 
     void setLayout (const WindowLayout&);
     void paint (juce::Graphics&) override;

@@ -32,8 +32,8 @@ void paintCurveFill (juce::Graphics& g, const EnvelopePlot& plot, const Curve& c
     for (const auto [timeMs, value] : curve)
         shape.lineTo (plot.above (timeMs, value));
 
-    for (auto point = curve.rbegin(); point != curve.rend(); ++point)
-        shape.lineTo (plot.below (point->timeMs, point->value));
+    std::for_each (curve.rbegin(), curve.rend(),
+                   [&] (auto point) { shape.lineTo (plot.below (point.timeMs, point.value)); });
 
     const auto clear = atAlpha (colour, 0);
     auto gradient = juce::ColourGradient::vertical (clear, plot.area.getY(), clear, plot.area.getBottom());

@@ -111,7 +111,8 @@ LabelPlacer::LabelPlacer (const EnvelopePlot& plotToUse, const std::vector<Envel
 juce::Rectangle<float> LabelPlacer::place (const EnvelopeHandle& handle, float width)
 {
     const auto candidates = candidatesAround (plot.positionOf (handle), width, handle.mirrored);
-    auto chosen = std::ranges::find_if (candidates, [this] (auto box) { return isFree (box) && clearsTheCurve (box); });
+    const auto* chosen =
+        std::ranges::find_if (candidates, [this] (auto box) { return isFree (box) && clearsTheCurve (box); });
 
     if (chosen == candidates.end())
         chosen = std::ranges::find_if (candidates, [this] (auto box) { return isFree (box); });

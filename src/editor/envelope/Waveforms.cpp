@@ -77,7 +77,7 @@ void addShape (juce::Path& path, const Outline& outline)
 Outline penTrack (float left, const std::vector<float>& edge, int radius)
 {
     constexpr auto far = std::numeric_limits<float>::max();
-    const auto width = static_cast<std::size_t> (2 * radius);
+    const auto width = 2 * static_cast<std::size_t> (radius);
     Outline track { left - static_cast<float> (radius), 1.0f, std::vector (edge.size() + width, far),
                     std::vector (edge.size() + width, -far) };
 

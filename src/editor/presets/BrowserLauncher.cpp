@@ -7,6 +7,7 @@ namespace
 std::vector<PresetBrowserEntry> browserEntriesFor (const std::vector<PresetListEntry>& presets)
 {
     std::vector<PresetBrowserEntry> entries;
+    entries.reserve (presets.size());
 
     for (auto index = 0; const auto& preset : presets)
         entries.push_back ({ .name = preset.name,

@@ -9,7 +9,7 @@ namespace quenza
 class BrowserLauncher final : private juce::AsyncUpdater
 {
 public:
-    BrowserLauncher (QuenzaAudioProcessor&, juce::Component& editor);
+    BrowserLauncher (QuenzaAudioProcessor&, juce::Component& parent);
 
     void togglePresetBrowser();
     void editorResized();

@@ -11,7 +11,7 @@ namespace quenza
 class SaveMenu
 {
 public:
-    SaveMenu (QuenzaAudioProcessor&, juce::Component& editor, PresetBar&);
+    SaveMenu (QuenzaAudioProcessor&, juce::Component& parent, PresetBar&);
 
     void show();
     void editorResized();

@@ -77,9 +77,9 @@ void paintBar (juce::Graphics& g, juce::Rectangle<float> bar, float peak, float 
 }
 } // namespace
 
-EdgeMeter::EdgeMeter (const LevelMeter& meterToShow, const juce::String& meterCaption)
+EdgeMeter::EdgeMeter (const LevelMeter& meterToShow, juce::String meterCaption)
     : meter (meterToShow),
-      caption (meterCaption),
+      caption (std::move (meterCaption)),
       holdDb (floorDb)
 {
     setComponentID (caption);

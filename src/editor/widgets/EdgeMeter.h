@@ -11,7 +11,7 @@ class EdgeMeter final : public juce::Component,
                         public juce::SettableTooltipClient
 {
 public:
-    EdgeMeter (const LevelMeter& meterToShow, const juce::String& meterCaption);
+    EdgeMeter (const LevelMeter& meterToShow, juce::String meterCaption);
 
     /** One tick of the editor's timer. Repaints only when something has moved. */
     void setLevel (juce::uint32 nowMs = juce::Time::getMillisecondCounter());
