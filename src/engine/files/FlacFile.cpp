@@ -11,7 +11,8 @@ AudioFile openFlac (AudioStream stream, int secondsWanted)
     if (bytes.size() < headerBytes || ! bytes.starts_with ("fLaC"))
         return {};
 
-    for (int flags = bytes[firstBlockAt]; (flags & lastBlockFlag) == 0 && stream->getNumBytesRemaining() > 0;)
+    for (int flags = static_cast<unsigned char> (bytes[firstBlockAt]);
+         (flags & lastBlockFlag) == 0 && stream->getNumBytesRemaining() > 0;)
     {
         const auto blockHeader = stream->readIntBigEndian();
         stream->setPosition (stream->getPosition() + (blockHeader & 0xffffff));

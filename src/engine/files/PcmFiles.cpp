@@ -87,8 +87,8 @@ public:
 
         for (auto channel = 0; channel < numToFill; ++channel)
             for (auto i = 0; i < numFrames && channels[channel] != nullptr; ++i)
-                channels[channel][offset + i] =
-                    format.decode (bytes.data() + i * frameBytes + channel * format.bytesPerSample());
+                channels[channel][offset + i] = format.decode (
+                    bytes.data() + i * frameBytes + channel * static_cast<std::ptrdiff_t> (format.bytesPerSample()));
 
         return true;
     }

@@ -120,7 +120,7 @@ void SweepGlide::forEachRamp (SweepControls& values, Visitor&& visit) noexcept
     });
 
     static_assert (rows.size() + numSweepModes == numRamps);
-    auto ramp = ramps.begin();
+    auto* ramp = ramps.begin();
 
     for (const auto& row : rows)
         visit (*ramp++, values.*row.control, row.seconds);
