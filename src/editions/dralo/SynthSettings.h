@@ -7,7 +7,11 @@ namespace quenza
 /** What SnareSynth is told once per block. Amounts without a unit are fractions. */
 struct SynthSettings : SharedSynthSettings
 {
-    SynthSettings() noexcept : SharedSynthSettings { .drive = 0.15f, .velocitySens = 0.65f } {}
+    SynthSettings() noexcept
+    {
+        drive = 0.15f;
+        velocitySens = 0.65f;
+    }
 
     bool operator== (const SynthSettings&) const = default;
 

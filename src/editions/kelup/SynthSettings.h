@@ -7,7 +7,11 @@ namespace quenza
 /** What ClapSynth is told once per block. Amounts without a unit are fractions. */
 struct SynthSettings : SharedSynthSettings
 {
-    SynthSettings() noexcept : SharedSynthSettings { .drive = 0.1f, .velocitySens = 0.7f } {}
+    SynthSettings() noexcept
+    {
+        drive = 0.1f;
+        velocitySens = 0.7f;
+    }
 
     bool operator== (const SynthSettings&) const = default;
 

@@ -81,7 +81,8 @@ void MetalNoise::render (StereoChunk& output) noexcept
         spread (output);
 }
 
-void MetalNoise::renderSource (Source& source, const Chunk& centres, Chunk& output, std::size_t numFrames) noexcept
+void MetalNoise::renderSource (Source& source, const Chunk& centres, Chunk& output,
+                               std::size_t numFrames) const noexcept
 {
     auto bandPass = source.bandPass; // a local copy stays in registers
 

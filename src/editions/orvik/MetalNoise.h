@@ -46,7 +46,7 @@ private:
         RingResonator ring;
     };
 
-    void renderSource (Source& source, const Chunk& centres, Chunk& output, std::size_t numFrames) noexcept;
+    void renderSource (Source& source, const Chunk& centres, Chunk& output, std::size_t numFrames) const noexcept;
     void spread (StereoChunk& midAndSide) const noexcept;
 
     double sampleRate = 48000.0;

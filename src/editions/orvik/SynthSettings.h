@@ -16,7 +16,11 @@ inline constexpr double metalBaseHz = 205.3;
 /** What MetalSynth is told once per block. Amounts without a unit are fractions. */
 struct SynthSettings : SharedSynthSettings
 {
-    SynthSettings() noexcept : SharedSynthSettings { .drive = 0.15f, .velocitySens = 0.6f } {}
+    SynthSettings() noexcept
+    {
+        drive = 0.15f;
+        velocitySens = 0.6f;
+    }
 
     bool operator== (const SynthSettings&) const = default;
 
