@@ -32,8 +32,9 @@ Signal modesIn (Take& take, const Plate& plate, Band band)
     const auto spacingHz = modeSpacingHz (plate);
     const auto meanGain = std::sqrt (spacingHz / 1000.0) * 0.65;
 
-    for (auto hz = band.lowHz + spacingHz * take.random.between (0.0, 1.0); hz < band.highHz;
-         hz += spacingHz * take.random.between (0.2, 1.8))
+    auto hz = band.lowHz + spacingHz * take.random.between (0.0, 1.0);
+
+    while (hz < band.highHz)
     {
         const auto gain = meanGain * fromDb (6.5 * take.random.bell());
         const auto decayMs = decayMsAt (plate, hz) * take.random.octaves (0.55);
@@ -42,6 +43,8 @@ Signal modesIn (Take& take, const Plate& plate, Band band)
         for (int twin = 0; twin < 2; ++twin)
             addMode (modes, { hz + take.random.between (-4.0, 4.0), decayMs, gain * take.random.between (0.5, 1.2),
                               take.random.between (0.0, twoPi) });
+
+        hz += spacingHz * take.random.between (0.2, 1.8);
     }
 
     return modes;
