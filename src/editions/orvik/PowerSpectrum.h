@@ -110,11 +110,13 @@ private:
 double ringGainCompensation (float amount, float hz, const BiquadCoefficients& noiseBand, const ResponseTable& heard,
                              double sampleRate) noexcept;
 
-/** The filters through which the model hears the voice, as the bilinear transform of their analogue forms. */
+/** The filters through which the model hears the voice, as the bilinear transform of their analogue forms; k is the
+    prewarped cut-off or centre, tan (pi f / rate).
+*/
 namespace model
 {
-BiquadCoefficients highPass (double prewarpedCutoff, double damping) noexcept;
-BiquadCoefficients noiseBand (double prewarpedCentre) noexcept;
-BiquadCoefficients lowBand (double prewarpedCentre) noexcept;
+BiquadCoefficients highPass (double k, double damping) noexcept;
+BiquadCoefficients noiseBand (double k) noexcept;
+BiquadCoefficients lowBand (double k) noexcept;
 } // namespace model
 } // namespace quenza
