@@ -105,8 +105,8 @@ RunningProgram::RunningProgram (const juce::String& programName, juce::Point<int
     if (! program.existsAsFile())
         throw std::runtime_error ("There is no " + program.getFullPathName().toStdString());
 
-    // Now and then, on a loaded machine, the wrapper opens no audio device as it starts (its window shows, and it
-    // plays nothing). A user would then pick JACK in the Options; this starts it once more instead.
+    // Now and then, on a loaded machine, the program shows its window but no JACK client of its own within seconds.
+    // It is then started once more.
     for (int attempt = 1;; ++attempt)
     {
         process = std::make_unique<Process> (std::vector<std::string> { program.getFullPathName().toStdString() });
