@@ -2,6 +2,7 @@
 #include "support/Sandbox.h"
 #include "support/linux/Process.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 namespace quenza::test
@@ -23,6 +24,13 @@ struct PrivateDisplay final : testing::Environment
         setEnvironmentVariable ("DISPLAY", ":" + number);
 
         static const Process windowManager ({ "openbox", "--sm-disable" });
+
+        // JUCE unloads Xlib when it shuts down. The locale tables that Xlib builds at the first window title and keeps
+        // for the life of the process then lose their only references, and the leak checker, which runs later, would
+        // blame them on the test. Kept loaded, they stay reachable.
+        static void* const xlib = dlopen ("libX11.so.6", RTLD_NOW | RTLD_NODELETE);
+        ASSERT_NE (xlib, nullptr) << dlerror();
+
         ASSERT_TRUE (waitUntil (
             [] {
                 return Process ({ "xdotool", "get_num_desktops" }).exitCode() == 0;
