@@ -25,9 +25,14 @@ if(QUENZA_SANITIZE)
     add_compile_options(-fsanitize=${QUENZA_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${QUENZA_SANITIZE})
 
-    # The instrumentation makes GCC see uninitialised values inside the standard library (std::regex, say).
+    # The instrumentation makes GCC see uninitialised values inside the standard library (std::regex, say), and
+    # under TSan a use after free in JUCE's HeapBlock, whose malloc frees the old block and at once takes a new one.
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         list(APPEND QUENZA_WARNINGS -Wno-maybe-uninitialized)
+
+        if(QUENZA_SANITIZE MATCHES "thread")
+            list(APPEND QUENZA_WARNINGS -Wno-use-after-free)
+        endif()
     endif()
 endif()
 
