@@ -224,7 +224,7 @@ struct ManyThreads : PresetFixture
         {
             case 0:
                 if (rendersInTime)
-                    showEditor (1 + chance.nextInt (100));
+                    showEditor (1 + chance.nextInt (3));
                 break;
             case 1: processor.applyPresetSample (store.stepPreset (chance.nextBool() ? 1 : -1)); break;
             case 2:
@@ -244,14 +244,23 @@ struct ManyThreads : PresetFixture
         runMessageLoop (1 + chance.nextInt (30));
     }
 
-    /** Its timer runs until it is closed. The window paints nothing, which under a sanitizer would take all the time
-        there is; painting reads only what the message thread owns.
+    /** Ticks its timer a few times, each after the messages that have come in. Its own timer would fire again while
+        a sanitizer slows the previews down, and never let the message loop return. The window paints nothing, which
+        under a sanitizer would take all the time there is; painting reads only what the message thread owns.
     */
-    void showEditor (int milliseconds)
+    void showEditor (int numTicks)
     {
-        const std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditorIfNeeded());
+        const std::unique_ptr<QuenzaAudioProcessorEditor> editor (
+            static_cast<QuenzaAudioProcessorEditor*> (processor.createEditorIfNeeded()));
+        editor->stopTimer();
         window.addAndMakeVisible (*editor);
-        runMessageLoop (milliseconds);
+
+        for (int tick = 0; tick < numTicks; ++tick)
+        {
+            runMessageLoop (1);
+            editor->timerCallback();
+        }
+
         processor.editorBeingDeleted (editor.get()); // as the wrappers do
     }
 
