@@ -4,7 +4,7 @@
 
 namespace quenza
 {
-/** A switch in a card's row: a pill with a lamp and the spec's left label, or else its label, in capitals. */
+/** A switch in a card's row: a pill with a lamp and the ControlSpec's left label, or else its label, in capitals. */
 class LampSwitch : public ClickControl
 {
 public:
