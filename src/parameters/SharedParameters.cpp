@@ -1,6 +1,7 @@
 #include "parameters/SharedParameters.h"
 
 #include "engine/NoteDivision.h"
+#include "parameters/TypedNumber.h"
 
 namespace quenza
 {
@@ -158,7 +159,9 @@ juce::String lowCutToText (float valueHz)
 
 float lowCutFromText (const juce::String& text)
 {
-    // "Off" has no digits, and so reads as 0.
-    return text.retainCharacters ("0123456789.").getFloatValue();
+    if (text.trim().equalsIgnoreCase ("off"))
+        return 0.0f;
+
+    return static_cast<float> (parseValueText (text, "Hz"));
 }
 } // namespace quenza

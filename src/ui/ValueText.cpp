@@ -70,19 +70,4 @@ Parts splitValueText (const juce::String& text)
 
     return { text, {} };
 }
-
-double parseValueText (const juce::String& typed, const juce::String& unitLabel)
-{
-    const auto text = typed.replace (juce::String::fromUTF8 (minusSignUtf8), "-").trim().toLowerCase();
-
-    // What a silent level shows must not read back as 0 dB.
-    if (text.startsWith ("-inf"))
-        return -std::numeric_limits<double>::infinity();
-
-    const auto number = text.retainCharacters ("+-.0123456789").getDoubleValue();
-    const auto isKilohertz = unitLabel.equalsIgnoreCase ("Hz") && (text.endsWith ("khz") || text.endsWith ("k"));
-    const auto isSeconds = unitLabel.equalsIgnoreCase ("ms") && text.endsWith ("s") && ! text.endsWith ("ms");
-
-    return isKilohertz || isSeconds ? number * 1000.0 : number;
-}
 } // namespace quenza

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "parameters/TypedNumber.h"
 #include "ui/Parts.h"
 #include "ui/ValueFormatter.h"
 
@@ -19,7 +20,4 @@ Parts formatKnobValue (const juce::RangedAudioParameter&, double plainValue);
 
 /** Splits off the second word of a text when it is a known unit. */
 Parts splitValueText (const juce::String&);
-
-/** Reads a typed number in the given unit: "1.2k" is 1200 Hz and "2 s" is 2000 ms. Unreadable text is 0. */
-double parseValueText (const juce::String& typed, const juce::String& unitLabel);
 } // namespace quenza

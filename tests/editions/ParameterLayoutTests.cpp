@@ -73,8 +73,15 @@ TEST_F (ParameterLayoutTest, TheLowCutReadsAndShowsOffAndHertz)
 {
     const auto& lowCut = *tree.getParameter ("fxSpaceLowCut");
 
-    for (const auto& [typed, shown] :
-         { std::pair (" oFF ", "Off"), { "19", "Off" }, { "20", "20 Hz" }, { "120.4hz", "120 Hz" } })
+    for (const auto& [typed, shown] : { std::pair (" oFF ", "Off"),
+                                        { "19", "Off" },
+                                        { "20", "20 Hz" },
+                                        { "120.4hz", "120 Hz" },
+                                        { "0,3k", "300 Hz" },
+                                        { "1k", "500 Hz" },
+                                        { "0.45 kHz", "450 Hz" },
+                                        { "250,4", "250 Hz" },
+                                        { "loud", "Off" } })
         EXPECT_EQ (lowCut.getText (lowCut.getValueForText (typed), 0), shown);
 }
 } // namespace quenza::test

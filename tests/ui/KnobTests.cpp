@@ -138,6 +138,28 @@ TEST_F (Knobs, TypedValuesAreCommittedOnceClampedOrCancelled)
     EXPECT_EQ (instrument.get ("smpLowPass"), 1234);
 }
 
+TEST_F (Knobs, TypedTextsReadAsPeopleWriteThem)
+{
+    const struct
+    {
+        const char *id, *typed;
+        float expected;
+    } cases[] = {
+        { "output", "2,5", 2.5f },        { "output", "~3,5 dB", -3.5f },    { "output", "-3.5", -3.5f },
+        { "smpLowPass", "1,2k", 1200 },   { "smpLowPass", "1.2 kHz", 1200 }, { "smpDecay", "0,25 s", 250 },
+        { "smpDecay", "12,5 ms", 12.5f },
+    };
+
+    for (const auto& [id, typed, expected] : cases)
+    {
+        auto& knob = addKnob (id);
+        typeInto (knob, juce::String (typed).replaceCharacter ('~', 0x2212));
+        window.pressKey (juce::KeyPress::returnKey);
+        EXPECT_NEAR (instrument.get (id), expected, 0.01f) << id << " " << typed;
+        controls.removeObject (&knob);
+    }
+}
+
 TEST_F (Knobs, ADragThatEndsTheTypingStartsFromTheTypedValue)
 {
     auto& knob = addKnob ("vary");

@@ -100,11 +100,22 @@ TEST (ValueText, ReadsWhatIsTyped)
         const char *typed, *unit;
         double expected;
     } cases[] = {
-        { "~3.5 dB", "dB", -3.5 }, { "+7", "st", 7 },
-        { "1.2k", "Hz", 1200 },    { " 1.2 KHZ ", "Hz", 1200 },
-        { "440 Hz", "Hz", 440 },   { "2 s", "ms", 2000 },
-        { "80 ms", "ms", 80 },     { "2k", "ms", 2 },
-        { "loud", "dB", 0 },       { "~inf", "dB", -std::numeric_limits<double>::infinity() },
+        { "~3.5 dB", "dB", -3.5 },
+        { "+7", "st", 7 },
+        { "1.2k", "Hz", 1200 },
+        { " 1.2 KHZ ", "Hz", 1200 },
+        { "440 Hz", "Hz", 440 },
+        { "2 s", "ms", 2000 },
+        { "80 ms", "ms", 80 },
+        { "2k", "ms", 2 },
+        { "loud", "dB", 0 },
+        { "~inf", "dB", -std::numeric_limits<double>::infinity() },
+        // A comma is the decimal point of a text that has none; beside a point it groups thousands.
+        { "2,5", "dB", 2.5 },
+        { "~3,5 dB", "dB", -3.5 },
+        { "1,2k", "Hz", 1200 },
+        { "0,5 s", "ms", 500 },
+        { "1,200.5", "Hz", 1200.5 },
     };
 
     for (const auto& [typed, unit, expected] : cases)
