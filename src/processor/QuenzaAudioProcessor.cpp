@@ -17,6 +17,11 @@ bool isNoteOn (const juce::MidiMessageMetadata& event) noexcept
     // Read from the bytes, because a MidiMessage allocates for a system-exclusive event.
     return event.numBytes >= 3 && (event.data[0] & 0xf0) == 0x90 && event.data[2] > 0;
 }
+
+float velocityOf (const juce::MidiMessageMetadata& noteOn) noexcept
+{
+    return static_cast<float> (noteOn.data[2]) / 127.0f;
+}
 } // namespace
 
 QuenzaAudioProcessor::QuenzaAudioProcessor()
@@ -37,6 +42,7 @@ void QuenzaAudioProcessor::prepareToPlay (double sampleRate, int maximumBlockSiz
 {
     const auto rate = validSampleRate (sampleRate);
     longestSpan = std::max (maximumBlockSize, 1);
+    heldNotes.clear();
 
     synth.prepare (sampleRate);
     sampleVoice.prepare (rate);
@@ -85,14 +91,22 @@ void QuenzaAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
     const auto numFrames = buffer.getNumSamples();
     buffer.clear();
 
-    if (numFrames == 0 || longestSpan == 0)
+    if (longestSpan == 0)
         return;
+
+    if (numFrames == 0)
+    {
+        holdNoteOns (midi);
+        return;
+    }
 
     // Taken before the parameters and the sample, so that a hit asked for after a change also plays that change.
     const auto padWasHit = triggerRequested.exchange (false);
 
     refreshAllParameters();
     sampleVoice.setSample (samples.pickUpSample());
+
+    heldNotes.playAll ([this] (HeldNotes::Note note) { triggerHit (note.velocity, note.number, Layer::both); });
 
     if (padWasHit)
         triggerHit (padVelocity, rootNote, padLayer);
@@ -105,10 +119,18 @@ void QuenzaAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
         renderRange (buffer, std::exchange (rendered, position), position);
 
         if (isNoteOn (event))
-            triggerHit (static_cast<float> (event.data[2]) / 127.0f, event.data[1], Layer::both);
+            triggerHit (velocityOf (event), event.data[1], Layer::both);
     }
 
     renderRange (buffer, rendered, numFrames);
+}
+
+void QuenzaAudioProcessor::holdNoteOns (const juce::MidiBuffer& midi) noexcept
+{
+    // A host may send a block of no frames with its events; they are heard at the start of the next block.
+    for (const auto event : midi)
+        if (isNoteOn (event))
+            heldNotes.hold ({ velocityOf (event), event.data[1] });
 }
 
 void QuenzaAudioProcessor::refreshAllParameters() noexcept

@@ -7,6 +7,7 @@
 #include "engine/SampleVoice.h"
 #include "engine/fx/FxChain.h"
 #include "presets/PresetStore.h"
+#include "processor/HeldNotes.h"
 #include "processor/HostState.h"
 
 namespace quenza
@@ -85,6 +86,7 @@ private:
 
     Variation drawVariation() noexcept;
     void triggerHit (float velocity, int note, Layer layer) noexcept;
+    void holdNoteOns (const juce::MidiBuffer&) noexcept;
 
     void renderRange (juce::AudioBuffer<float>& buffer, int start, int end) noexcept;
     void renderSpan (juce::AudioBuffer<float>& span) noexcept;
@@ -113,6 +115,7 @@ private:
     float pitchOffset = 0.0f;
     Layer hitLayer = Layer::both;
     juce::Random varyRandom { 0x5eedc0de };
+    HeldNotes heldNotes;
 
     // Between the audio thread and the editor.
     std::atomic<bool> triggerRequested { false };

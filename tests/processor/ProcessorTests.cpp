@@ -93,6 +93,27 @@ TEST (Processor, IsSilentBeforeItIsPreparedAndKeepsAPadHitOverAnEmptyBlock)
     EXPECT_GT (peak (channel (block)), 0.0);
 }
 
+TEST (Processor, NoteOnsInABlockOfNoFramesPlayAtTheStartOfTheNext)
+{
+    const std::vector<Setting> settings { { "keyTrack", 1 }, { "vary", 50 } };
+    const std::vector<Note> notes { { 0, 50, 90 }, { 0, 72, 100 } };
+
+    Instrument held (settings);
+    juce::MidiBuffer midi;
+    Audio empty (2, 0);
+
+    for (const auto& note : notes)
+        midi.addEvent (juce::MidiMessage::noteOn (1, note.number, static_cast<juce::uint8> (note.velocity)), 0);
+
+    held.processor.processBlock (empty, midi);
+    EXPECT_EQ (held.processor.getHitCount(), 0);
+
+    auto audio = silence (framesIn (0.3));
+    held.play (audio, {});
+    EXPECT_EQ (held.processor.getHitCount(), 2);
+    EXPECT_LT (differenceDb (audio, Instrument (settings).play (0.3, notes)), -200.0);
+}
+
 TEST (Processor, PianoKeysFollowTheNoteForFourOctavesEitherWay)
 {
     const std::tuple<float, int, double> cases[] {
