@@ -125,16 +125,14 @@ bool ClapHands::isPlaying() const noexcept
     return ! tail.isOver || ! std::ranges::all_of (std::span (taps).first (numTaps), &NoiseBurst::isOver);
 }
 
-StereoChunk ClapHands::render (std::size_t maxFrames, bool stereo) noexcept
+std::size_t ClapHands::render (StereoChunk& sound) noexcept
 {
-    std::array<Chunk, 2> sum {};
+    sound.sides = {};
     std::size_t numFrames = 0;
 
     for (auto& tap : activeTaps())
-        numFrames = std::max (numFrames, tap.addTo (sum, maxFrames, tapDecay));
+        numFrames = std::max (numFrames, tap.addTo (sound.sides, sound.numFrames, tapDecay));
 
-    StereoChunk sound (std::max (numFrames, tail.addTo (sum, maxFrames, tailDecay)), stereo);
-    sound.sides = sum;
-    return sound;
+    return std::max (numFrames, tail.addTo (sound.sides, sound.numFrames, tailDecay));
 }
 } // namespace quenza

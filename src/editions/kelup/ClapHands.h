@@ -18,8 +18,8 @@ public:
     void trigger (const SynthSettings& settings, float velocity) noexcept;
     bool isPlaying() const noexcept;
 
-    /** Stops short of `maxFrames` where the hit ends. */
-    StereoChunk render (std::size_t maxFrames, bool stereo) noexcept;
+    /** Fills the sound, silent after the last of the noise. Returns how many of its frames the noise reached. */
+    std::size_t render (StereoChunk& sound) noexcept;
 
 private:
     static constexpr int maxTaps = 6;

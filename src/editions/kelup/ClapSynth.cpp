@@ -41,7 +41,7 @@ void ClapSynth::followSettings() noexcept
 void ClapSynth::trigger (float velocity) noexcept
 {
     // Over a sounding hit the filter and the gain run on, and so does a second side that still rings.
-    if (! hands.isPlaying())
+    if (! isSounding())
     {
         stereo = false;
         tone.reset();
@@ -62,10 +62,10 @@ void ClapSynth::renderBlock (juce::AudioBuffer<float>& span, const float* sample
     const auto numFrames = static_cast<std::size_t> (span.getNumChannels() > 0 ? span.getNumSamples() : 0);
     std::size_t start = 0;
 
-    while (start < numFrames && (hands.isPlaying() || sampleLayer != nullptr))
+    while (start < numFrames && (isSounding() || sampleLayer != nullptr))
     {
         const auto maxFrames = std::min (chunkFrames, numFrames - start);
-        auto sound = hands.isPlaying() ? renderHit (maxFrames) : StereoChunk::silence (maxFrames);
+        auto sound = isSounding() ? renderHit (maxFrames) : StereoChunk::silence (maxFrames);
 
         if (sampleLayer != nullptr)
             sound.add (sampleLayer + start, sampleLayerLevel);
@@ -79,11 +79,17 @@ void ClapSynth::renderBlock (juce::AudioBuffer<float>& span, const float* sample
     outputGain.skip (numFrames - start);
 }
 
-StereoChunk ClapSynth::renderHit (std::size_t maxFrames) noexcept
+StereoChunk ClapSynth::renderHit (std::size_t numFrames) noexcept
 {
-    auto sound = hands.render (maxFrames, stereo);
+    StereoChunk sound (numFrames, stereo);
+    const auto noiseFrames = hands.render (sound);
+
+    // After the last of the noise the band-pass rings on until it has died away. Cutting it off with the noise would
+    // click, for a narrow band can still ring at nearly the level of the hit.
+    const auto settlingFrom = hands.isPlaying() ? numFrames : std::max (noiseFrames, std::size_t { 1 }) - 1;
+
     applyColour (sound);
-    tone.process (sound);
+    tone.process (sound, settlingFrom);
     layerEnvelope.process (sound, settings);
     return sound;
 }

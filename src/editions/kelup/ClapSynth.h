@@ -24,10 +24,13 @@ public:
     void renderBlock (juce::AudioBuffer<float>& span, const float* sampleLayer) noexcept;
 
 private:
+    /** Until the taps and the tail are over and the tone filter has died away. */
+    bool isSounding() const noexcept { return hands.isPlaying() || tone.rings(); }
+
     void followSettings() noexcept;
 
-    /** Stops short of `maxFrames` where the hit ends. */
-    StereoChunk renderHit (std::size_t maxFrames) noexcept;
+    /** Silent after the frame on which the hit ends. */
+    StereoChunk renderHit (std::size_t numFrames) noexcept;
     void applyColour (StereoChunk& sound) noexcept;
 
     SynthSettings settings;

@@ -1,5 +1,7 @@
 #include "editions/kelup/ClapTone.h"
 
+#include "editions/kelup/NoiseBurst.h"
+
 namespace quenza
 {
 namespace
@@ -50,6 +52,7 @@ void ClapTone::trigger (const SynthSettings& settings) noexcept
 {
     sweep.trigger (settings, sampleRate);
     dirt = Dirt::forAmount (settings.dirt, settings.toneWidth);
+    isRinging = true;
 }
 
 ClapTone::Coefficients ClapTone::nextCoefficients (std::size_t numFrames) noexcept
@@ -69,7 +72,16 @@ ClapTone::Coefficients ClapTone::nextCoefficients (std::size_t numFrames) noexce
     return coefficients;
 }
 
-void ClapTone::process (StereoChunk& sound) noexcept
+bool ClapTone::hasDiedAway (std::size_t numSides, float outputGain) const noexcept
+{
+    // s1 follows the band and s2 the low-pass, a quarter of a cycle apart: a ring never passes through zero in both.
+    return std::all_of (
+        states.begin(), states.begin() + static_cast<std::ptrdiff_t> (numSides),
+        [outputGain] (const State& state)
+        { return std::max (std::abs (state.s1), std::abs (state.s2)) * outputGain < NoiseBurst::fadedLevel; });
+}
+
+void ClapTone::process (StereoChunk& sound, std::size_t settlingFrom) noexcept
 {
     const auto coefficients = nextCoefficients (sound.numFrames);
     const auto inputGain = inputLevel * dirt.inputGain;
@@ -93,6 +105,16 @@ void ClapTone::process (StereoChunk& sound) noexcept
                 s1 /= std::sqrt (1.0f + juce::square (s1 * squash));
 
             sound[side][i] = band * outputGain;
+        }
+
+        if (i >= settlingFrom && hasDiedAway (sound.numSides, outputGain))
+        {
+            for (std::size_t side = 0; side < sound.numSides; ++side)
+                std::fill (sound[side].begin() + static_cast<std::ptrdiff_t> (i + 1),
+                           sound[side].begin() + static_cast<std::ptrdiff_t> (sound.numFrames), 0.0f);
+
+            reset();
+            break;
         }
     }
 }

@@ -11,7 +11,13 @@ class ClapTone
 {
 public:
     void prepare (double newSampleRate) noexcept;
-    void reset() noexcept { states = {}; }
+
+    /** Leaves the filter at rest. */
+    void reset() noexcept
+    {
+        states = {};
+        isRinging = false;
+    }
 
     /** Tone, width and pitch, which act on a sounding hit. */
     void tune (const SynthSettings& settings) noexcept;
@@ -19,7 +25,12 @@ public:
     /** Sweep and dirt, which hold for the hit. */
     void trigger (const SynthSettings& settings) noexcept;
 
-    void process (StereoChunk& sound) noexcept;
+    /** From the frame `settlingFrom` on, where the noise has ended, the sound falls silent after the first frame at
+        which the filter has died away, and the filter is left at rest. */
+    void process (StereoChunk& sound, std::size_t settlingFrom) noexcept;
+
+    /** From a trigger until the filter has died away. */
+    bool rings() const noexcept { return isRinging; }
 
 private:
     struct State
@@ -34,6 +45,7 @@ private:
     };
 
     Coefficients nextCoefficients (std::size_t numFrames) noexcept;
+    bool hasDiedAway (std::size_t numSides, float outputGain) const noexcept;
 
     double sampleRate = 48000.0;
     float highestHz = 0.0f, centreHz = 0.0f, width = 0.0f;
@@ -43,5 +55,6 @@ private:
     ToneSweep sweep;
     Dirt dirt;
     std::array<State, 2> states;
+    bool isRinging = false;
 };
 } // namespace quenza

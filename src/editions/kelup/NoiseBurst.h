@@ -8,11 +8,12 @@ namespace quenza
 /** White noise that waits for its moment and then dies away: one tap of a clap, or its tail. */
 struct NoiseBurst
 {
+    /** Below this a burst is over. */
+    static constexpr float fadedLevel = 1.0e-7f;
+
     /** Returns how many of the frames passed before the burst was over. */
     std::size_t addTo (std::array<Chunk, 2>& sides, std::size_t numFrames, float decayCoefficient) noexcept
     {
-        constexpr auto fadedLevel = 1.0e-7f;
-
         if (isOver)
             return 0;
 

@@ -169,6 +169,51 @@ TEST_F (ClapSynthTest, ANarrowHitOverAWideOneLetsBothSidesRingOut)
     EXPECT_TRUE (isMono (playHit (synth, even, 1.0)));
 }
 
+TEST_F (ClapSynthTest, ANarrowBandRingsOutBeforeTheHitEnds)
+{
+    // Short taps without a tail leave the noise over while a narrow band still rings at nearly the hit's level.
+    const auto ringing = even.with ({ { &S::tailLevel, 0.0f }, { &S::toneWidth, 0.0f }, { &S::tapDecay, 3.0f } });
+    const auto narrow = [&] (float tone, int taps) {
+        return ringing.with ({ { &S::tone, tone } }).with (&S::taps, taps);
+    };
+
+    const Patch cases[] {
+        narrow (800.0f, 1),
+        narrow (800.0f, 4),
+        narrow (2000.0f, 2),
+        narrow (2000.0f, 6),
+        narrow (3000.0f, 3),
+        narrow (800.0f, 4).with ({ { &S::pitch, -24.0f } }), // the lowest band, which rings longest
+        narrow (1200.0f, 3).with ({ { &S::handWidth, 1.0f } }),
+        narrow (1600.0f, 2).with ({ { &S::dirt, 1.0f }, { &S::drive, 1.0f } }),
+        narrow (1000.0f, 2).with ({ { &S::toneSweep, 12.0f }, { &S::sweepTime, 500.0f } }),
+    };
+
+    const auto lastFrames = framesIn (0.005);
+
+    for (const auto& patch : cases)
+    {
+        SCOPED_TRACE (testing::Message() << patch.tone << " Hz, " << patch.taps << " taps, width " << patch.handWidth
+                                         << ", bend " << patch.pitch << ", dirt " << patch.dirt << ", sweep "
+                                         << patch.toneSweep);
+        const auto audio = playHit (patch, 0.5);
+        const auto end = std::max (lastAbove (channel (audio, 0)), lastAbove (channel (audio, 1))) + 1;
+        ASSERT_LT (end, audio.getNumSamples());
+
+        const auto hitPeak = std::max (peak (channel (audio, 0)), peak (channel (audio, 1)));
+        const auto endPeak = std::max (peak (channel (audio, 0, end - lastFrames, lastFrames)),
+                                       peak (channel (audio, 1, end - lastFrames, lastFrames)));
+        EXPECT_LT (toDb (endPeak / hitPeak), -60.0);
+
+        // The end falls on the same frame whatever the blocks.
+        auto inSmallBlocks = silence (audio.getNumSamples());
+        synth.applySettings (patch);
+        synth.trigger (1.0f);
+        inBlocks (inSmallBlocks, 37, [this] (Audio& span) { synth.renderBlock (span, nullptr); });
+        EXPECT_TRUE (inSmallBlocks == audio);
+    }
+}
+
 TEST_F (ClapSynthTest, AHitThatEndsWithinASpanLeavesSilenceOrLayerBAlone)
 {
     const auto alone = playHit (synth, separateTaps, 0.1);
