@@ -8,6 +8,7 @@ namespace
 {
 constexpr float lowestHz = 200.0f;
 constexpr float inputLevel = 1.5f;
+constexpr double quietSecondsBeforeTheEnd = 0.005;
 
 /** A Pade approximant of tan, cheap enough for every frame of a sweep. */
 constexpr float roughTan (float angle) noexcept
@@ -21,6 +22,7 @@ void ClapTone::prepare (double newSampleRate) noexcept
 {
     sampleRate = newSampleRate;
     highestHz = static_cast<float> (std::min (highestVoiceHz (sampleRate), 16000.0));
+    quietFramesBeforeTheEnd = static_cast<std::size_t> (std::lround (quietSecondsBeforeTheEnd * sampleRate));
     isTuned = false;
     reset();
 }
@@ -53,6 +55,7 @@ void ClapTone::trigger (const SynthSettings& settings) noexcept
     sweep.trigger (settings, sampleRate);
     dirt = Dirt::forAmount (settings.dirt, settings.toneWidth);
     isRinging = true;
+    quietFrames = 0;
 }
 
 ClapTone::Coefficients ClapTone::nextCoefficients (std::size_t numFrames) noexcept
@@ -107,7 +110,11 @@ void ClapTone::process (StereoChunk& sound, std::size_t settlingFrom) noexcept
             sound[side][i] = band * outputGain;
         }
 
-        if (i >= settlingFrom && hasDiedAway (sound.numSides, outputGain))
+        // A quiet stretch before the end, so that even the fastest decay is far below the hit when it stops.
+        if (i >= settlingFrom)
+            quietFrames = hasDiedAway (sound.numSides, outputGain) ? quietFrames + 1 : 0;
+
+        if (quietFrames > quietFramesBeforeTheEnd)
         {
             for (std::size_t side = 0; side < sound.numSides; ++side)
                 std::fill (sound[side].begin() + static_cast<std::ptrdiff_t> (i + 1),

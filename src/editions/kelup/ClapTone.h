@@ -17,6 +17,7 @@ public:
     {
         states = {};
         isRinging = false;
+        quietFrames = 0;
     }
 
     /** Tone, width and pitch, which act on a sounding hit. */
@@ -25,8 +26,8 @@ public:
     /** Sweep and dirt, which hold for the hit. */
     void trigger (const SynthSettings& settings) noexcept;
 
-    /** From the frame `settlingFrom` on, where the noise has ended, the sound falls silent after the first frame at
-        which the filter has died away, and the filter is left at rest. */
+    /** From the frame `settlingFrom` on, where the noise has ended, the sound falls silent once the filter has stayed
+        died away for 5 ms, and the filter is left at rest. */
     void process (StereoChunk& sound, std::size_t settlingFrom) noexcept;
 
     /** From a trigger until the filter has died away. */
@@ -56,5 +57,6 @@ private:
     Dirt dirt;
     std::array<State, 2> states;
     bool isRinging = false;
+    std::size_t quietFrames = 0, quietFramesBeforeTheEnd = 0;
 };
 } // namespace quenza

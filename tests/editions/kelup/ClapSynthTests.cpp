@@ -169,9 +169,10 @@ TEST_F (ClapSynthTest, ANarrowHitOverAWideOneLetsBothSidesRingOut)
     EXPECT_TRUE (isMono (playHit (synth, even, 1.0)));
 }
 
-TEST_F (ClapSynthTest, ANarrowBandRingsOutBeforeTheHitEnds)
+TEST_F (ClapSynthTest, TheLastFiveMillisecondsOfAHitLieFarBelowItsPeak)
 {
-    // Short taps without a tail leave the noise over while a narrow band still rings at nearly the hit's level.
+    // Short taps without a tail leave the noise over while a narrow band still rings at nearly the hit's level; a
+    // wide one falls so fast that 5 ms before its end it is still near the hit.
     const auto ringing = even.with ({ { &S::tailLevel, 0.0f }, { &S::toneWidth, 0.0f }, { &S::tapDecay, 3.0f } });
     const auto narrow = [&] (float tone, int taps) {
         return ringing.with ({ { &S::tone, tone } }).with (&S::taps, taps);
@@ -187,15 +188,19 @@ TEST_F (ClapSynthTest, ANarrowBandRingsOutBeforeTheHitEnds)
         narrow (1200.0f, 3).with ({ { &S::handWidth, 1.0f } }),
         narrow (1600.0f, 2).with ({ { &S::dirt, 1.0f }, { &S::drive, 1.0f } }),
         narrow (1000.0f, 2).with ({ { &S::toneSweep, 12.0f }, { &S::sweepTime, 500.0f } }),
+        narrow (4000.0f, 4),
+        narrow (4000.0f, 4).with ({ { &S::pitch, 24.0f } }),
+        narrow (1800.0f, 4).with ({ { &S::toneWidth, 0.5f } }),
+        narrow (1800.0f, 4).with ({ { &S::toneWidth, 1.0f } }),
     };
 
     const auto lastFrames = framesIn (0.005);
 
     for (const auto& patch : cases)
     {
-        SCOPED_TRACE (testing::Message() << patch.tone << " Hz, " << patch.taps << " taps, width " << patch.handWidth
-                                         << ", bend " << patch.pitch << ", dirt " << patch.dirt << ", sweep "
-                                         << patch.toneSweep);
+        SCOPED_TRACE (testing::Message() << patch.tone << " Hz, " << patch.taps << " taps, band " << patch.toneWidth
+                                         << ", hands " << patch.handWidth << ", bend " << patch.pitch << ", dirt "
+                                         << patch.dirt << ", sweep " << patch.toneSweep);
         const auto audio = playHit (patch, 0.5);
         const auto end = std::max (lastAbove (channel (audio, 0)), lastAbove (channel (audio, 1))) + 1;
         ASSERT_LT (end, audio.getNumSamples());
@@ -218,7 +223,8 @@ TEST_F (ClapSynthTest, AHitThatEndsWithinASpanLeavesSilenceOrLayerBAlone)
 {
     const auto alone = playHit (synth, separateTaps, 0.1);
     const auto end = lastAbove (channel (alone)) + 1;
-    EXPECT_NEAR (end, 3 * tapFrames + 322, 2); // the last tap takes that long to fall to -140 dB
+    // The last tap takes that long to fall to -140 dB, and the hit ends 5 ms later.
+    EXPECT_NEAR (end, 3 * tapFrames + 322 + framesIn (0.005), 2);
 
     auto mixed = silence (alone.getNumSamples());
     const auto sample = noise (0.5f, alone.getNumSamples());
