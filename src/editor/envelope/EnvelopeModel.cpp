@@ -69,8 +69,14 @@ void EnvelopeModel::rebuildCurve (const juce::AudioProcessorValueTreeState& tree
     // across the span of the long one before it.
     for (int pass = 0; pass < 2; ++pass)
     {
-        const auto lastHandleMs = std::ranges::max (handles, {}, &EnvelopeHandle::timeMs).timeMs;
-        spanMs = limit (std::max (1.18f * lastHandleMs, soundMs) + 6.0f, 25.0f, 2600.0f);
+        // A dragged handle takes its time from the pointer through the span, so the span holds still until the drag
+        // ends: were it to follow the sound that the drag makes, each tick would carry the handle on by itself.
+        if (draggedHandle < 0)
+        {
+            const auto lastHandleMs = std::ranges::max (handles, {}, &EnvelopeHandle::timeMs).timeMs;
+            spanMs = limit (std::max (1.18f * lastHandleMs, soundMs) + 6.0f, 25.0f, 2600.0f);
+        }
+
         curve.clear();
 
         for (int i = 0; i < numPoints; ++i)

@@ -23,7 +23,9 @@ public:
     /** Takes in the current sound. Nothing moves until the next rebuild or placement. */
     void readSound (const ParameterValues& values, const SampleData* sample);
 
-    /** Fits the span to the preview, if there is one, and to the handles; then places all but the dragged handle. */
+    /** Fits the span to the preview, if there is one, and to the handles, unless a handle is dragged; then places
+        all but the dragged handle.
+    */
     void rebuildCurve (const juce::AudioProcessorValueTreeState& tree, int numPoints, std::optional<float> previewMs,
                        int draggedHandle);
 

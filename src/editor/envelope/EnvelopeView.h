@@ -94,6 +94,14 @@ private:
     int hoveredHandle = noHandle, draggedHandle = noHandle, lastTouchedHandle = 0;
     juce::Point<float> pressPos, pressHandlePos;
 
+    /** Wheel turns made with the pointer where it was for the first of them. */
+    struct WheelRun
+    {
+        juce::Point<float> position;
+        int handle;
+    };
+    std::optional<WheelRun> wheelRun;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EnvelopeView)
 };
 } // namespace quenza

@@ -25,12 +25,15 @@ void setInOneGesture (juce::RangedAudioParameter& parameter, float normalisedVal
 
 int EnvelopeView::handleAt (juce::Point<float> position) const
 {
+    if (model.handles.empty() || ! hasRoomToPlot())
+        return noHandle;
+
+    // The nearest, so that a handle beside another can still be taken; on a tie, the first.
     const auto plot = getPlot();
-    const auto found =
-        std::ranges::find_if (model.handles, [&] (const auto& each)
-                              { return plot.positionOf (each).getDistanceFrom (position) <= grabRadius; });
-    return found != model.handles.end() && hasRoomToPlot() ? static_cast<int> (found - model.handles.begin())
-                                                           : noHandle;
+    const auto distanceTo = [&] (const EnvelopeHandle& each)
+    { return plot.positionOf (each).getDistanceFrom (position); };
+    const auto nearest = std::ranges::min_element (model.handles, {}, distanceTo);
+    return distanceTo (*nearest) <= grabRadius ? static_cast<int> (nearest - model.handles.begin()) : noHandle;
 }
 
 std::vector<juce::RangedAudioParameter*> EnvelopeView::parametersOf (int handleIndex)
@@ -65,11 +68,13 @@ void EnvelopeView::mouseMove (const juce::MouseEvent& event)
 void EnvelopeView::mouseExit (const juce::MouseEvent&)
 {
     setHoveredHandle (noHandle);
+    wheelRun.reset();
 }
 
 void EnvelopeView::mouseDown (const juce::MouseEvent& event)
 {
     endDrag();
+    wheelRun.reset();
     draggedHandle = handleAt (event.position);
 
     if (draggedHandle == noHandle)
@@ -99,21 +104,25 @@ void EnvelopeView::mouseDrag (const juce::MouseEvent& event)
 void EnvelopeView::moveHandle (EnvelopeHandle& moved, float timeMs, float level)
 {
     const auto startMs = moved.kind == EnvelopeHandle::Kind::sampleDecay ? processor.values["smpAttack"] : 0.0f;
-    setPlainValue (*processor.parameters.getParameter (moved.timeId), (timeMs - startMs) / moved.scale);
-    moved.timeMs = timeMs;
+    auto& time = *processor.parameters.getParameter (moved.timeId);
+    auto* height = moved.levelId != nullptr ? processor.parameters.getParameter (moved.levelId) : nullptr;
+    setPlainValue (time, (timeMs - startMs) / moved.scale);
 
-    if (moved.levelId != nullptr)
-    {
-        setPlainValue (*processor.parameters.getParameter (moved.levelId), level * 100.0f);
-        moved.level = level;
-    }
+    if (height != nullptr)
+        setPlainValue (*height, level * 100.0f);
 
-    // Layer B's handles lie on the corners of its envelope, so they stop where their parameters do.
+    // A handle stops where its parameters do. Layer B's lie on the corners of its envelope.
     if (moved.kind != EnvelopeHandle::Kind::parameter)
     {
         model.readSound (processor.values, processor.samples.getCurrentSample().get());
         model.updateSampleHandle (moved);
+        return;
     }
+
+    moved.timeMs = plainValue (time) * moved.scale;
+
+    if (height != nullptr)
+        moved.level = plainValue (*height) / 100.0f;
 }
 
 void EnvelopeView::mouseUp (const juce::MouseEvent&)
@@ -139,7 +148,12 @@ void EnvelopeView::mouseDoubleClick (const juce::MouseEvent& event)
 
 void EnvelopeView::mouseWheelMove (const juce::MouseEvent& event, const juce::MouseWheelDetails& wheel)
 {
-    const auto index = handleAt (event.position);
+    // Between two turns the span may fit the sound that the first made and move the handle from under the pointer,
+    // so turns made without moving the pointer keep to the handle that the first of them found.
+    if (! wheelRun || wheelRun->position != event.position)
+        wheelRun = WheelRun { event.position, handleAt (event.position) };
+
+    const auto index = wheelRun->handle;
 
     if (index == noHandle || draggedHandle != noHandle || std::abs (wheel.deltaY) < 0.0001f)
         return;

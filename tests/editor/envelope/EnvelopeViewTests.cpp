@@ -28,6 +28,20 @@ struct ShownView : Instrument
     Spot spotOf (std::size_t index) const { return { view, view.getPlot().positionOf (handle (index)).roundToInt() }; }
     float msPerPixel() const { return view.getPlot().spanMs / view.getPlot().area.getWidth(); }
 
+    /** One tick of the editor's timer, long enough after the last for the previews to render again. */
+    void tick()
+    {
+        juce::Thread::sleep (10);
+        shared.renderPreviewIfChanged (processor.samples.getCurrentSample(), processor.samples.getSampleGeneration());
+        view.refresh();
+    }
+
+    void tick (int count)
+    {
+        for (int i = 0; i < count; ++i)
+            tick();
+    }
+
     PreviewCache shared { processor.parameters, Layer::both };
     EnvelopeView view;
     TestWindow window { 590, 300 };
@@ -35,6 +49,51 @@ struct ShownView : Instrument
 
 // Layer B's handles.
 constexpr std::size_t attack = 0, decay = 1, length = 2;
+
+struct HandleCase
+{
+    Layer layer;
+    std::size_t index;
+
+    std::string name() const
+    {
+        return (layer == Layer::sample ? "sample handle " : "synth handle ") + std::to_string (index);
+    }
+};
+
+/** The view of the edited handle, over a sound whose preview changes with it: layer B plays a second of noise. */
+std::unique_ptr<ShownView> showSoundFor (HandleCase edited)
+{
+    auto shown = std::make_unique<ShownView> (
+        edited.layer, std::vector<Setting> { { "smpAttack", 10 }, { "smpSustain", 70 }, { "smpLength", 1500 } });
+
+    if (edited.layer == Layer::sample)
+        shown->processor.samples.applyLoadedSample (makeSample (noise (0.5f, framesIn (1.0))));
+
+    shown->tick();
+    return shown;
+}
+
+std::vector<HandleCase> everyHandle()
+{
+    std::vector<HandleCase> result { { Layer::sample, attack }, { Layer::sample, decay }, { Layer::sample, length } };
+
+    for (std::size_t index = 0; index < edition::synthHandles().size(); ++index)
+        result.push_back ({ Layer::synth, index });
+
+    return result;
+}
+
+/** The values of a handle's parameters. */
+std::vector<float> valuesOf (const ShownView& shown, const EnvelopeHandle& handle)
+{
+    std::vector<float> result { shown.get (handle.timeId) };
+
+    if (handle.levelId != nullptr)
+        result.push_back (shown.get (handle.levelId));
+
+    return result;
+}
 } // namespace
 
 TEST (EnvelopeView, EachLayerAHandleScalesItsDecayInOneGesture)
@@ -102,6 +161,106 @@ TEST (EnvelopeView, LayerBHandlesEditTheSampleEnvelope)
     shown.window.scroll (shown.spotOf (decay), 1.0f);
     shown.window.scroll ({ shown.view, { 5, 295 } }, 1.0f);
     EXPECT_NEAR (shown.parameter ("smpDecay").getValue(), before + 0.02f, 0.001f);
+}
+
+TEST (EnvelopeView, ADraggedHandleStaysUnderThePointerHoweverSlowlyItMoves)
+{
+    constexpr int numSteps = 10;
+
+    for (const auto edited : everyHandle())
+    {
+        const auto record = EnvelopeModel (edited.layer, true).handles[edited.index];
+        std::vector<juce::Point<int>> moves { { record.kind == EnvelopeHandle::Kind::sampleLength ? -50 : 30, 0 } };
+
+        if (record.levelId != nullptr)
+            moves.push_back ({ 0, 40 }); // down
+
+        for (const auto move : moves)
+        {
+            std::map<int, std::vector<float>> endsAfterTicksPerStep;
+
+            for (const auto ticksPerStep : { 0, 2 })
+            {
+                SCOPED_TRACE (edited.name() + " moved by " + move.toString().toStdString() + " with "
+                              + std::to_string (ticksPerStep) + " ticks a step");
+                const auto shown = showSoundFor (edited);
+                const auto start = shown->spotOf (edited.index);
+                const auto pointerAt = [&] { return start.position.toFloat() + move.toFloat(); };
+                const auto& dragged = shown->handle (edited.index);
+                shown->window.press (start);
+
+                for (int step = 1; step <= numSteps; ++step)
+                {
+                    shown->window.moveTo ({ shown->view, start.position + move * step / numSteps });
+                    shown->tick (ticksPerStep);
+                }
+
+                const auto ended = valuesOf (*shown, dragged);
+                shown->tick (15);
+                EXPECT_EQ (valuesOf (*shown, dragged), ended) << "with the pointer held still";
+                EXPECT_LT (shown->view.getPlot().positionOf (dragged).getDistanceFrom (pointerAt()), 1.0f);
+
+                shown->window.release();
+                endsAfterTicksPerStep[ticksPerStep] = ended;
+            }
+
+            EXPECT_EQ (endsAfterTicksPerStep[0], endsAfterTicksPerStep[2]) << edited.name();
+        }
+    }
+}
+
+TEST (EnvelopeView, ARunOfWheelTurnsActsOnItsHandleHoweverSlowlyItTurns)
+{
+    for (const auto edited : everyHandle())
+    {
+        for (const auto ticksPerTurn : { 0, 2 })
+        {
+            const auto shown = showSoundFor (edited);
+            const auto spot = shown->spotOf (edited.index);
+            auto& time = shown->parameter (shown->handle (edited.index).timeId);
+            const auto before = time.getValue();
+
+            for (int turn = 0; turn < 12; ++turn)
+            {
+                shown->window.scroll (spot, turn < 8 ? 1.0f : -0.5f);
+                shown->tick (ticksPerTurn);
+            }
+
+            EXPECT_NEAR (time.getValue(), before + 8 * 0.02f - 4 * 0.01f, 0.002f)
+                << edited.name() << " with " << ticksPerTurn << " ticks a turn";
+        }
+    }
+}
+
+TEST (EnvelopeView, APressTakesTheNearestHandleAndOnATieTheFirst)
+{
+    // Over a second of sample at full sustain, a short decay puts its handle beside the attack's.
+    ShownView shown (Layer::sample, { { "smpDecay", 26.6f }, { "smpSustain", 100 } });
+    shown.processor.samples.applyLoadedSample (makeSample (noise (0.5f, framesIn (1.0))));
+    shown.view.refresh();
+    const auto apart = shown.view.getPlot()
+                           .positionOf (shown.handle (attack))
+                           .getDistanceFrom (shown.view.getPlot().positionOf (shown.handle (decay)));
+    ASSERT_GT (apart, 4.0f);
+    ASSERT_LT (apart, 20.0f);
+
+    for (const auto pressed : { attack, decay })
+    {
+        const auto values = std::pair (shown.get ("smpAttack"), shown.get ("smpDecay"));
+        shown.window.drag (shown.spotOf (pressed), 4, 0);
+        EXPECT_EQ (shown.get ("smpAttack") != values.first, pressed == attack) << pressed;
+        EXPECT_EQ (shown.get ("smpDecay") != values.second, pressed == decay) << pressed;
+    }
+
+    // A length that ends with the decay puts the two handles on one spot.
+    shown.set ({ { "smpAttack", 0 }, { "smpDecay", 100 }, { "smpLength", 100 }, { "smpSustain", 50 } });
+    shown.view.refresh();
+    ASSERT_EQ (shown.view.getPlot().positionOf (shown.handle (decay)),
+               shown.view.getPlot().positionOf (shown.handle (length)));
+
+    shown.window.drag (shown.spotOf (length), -10, 0);
+    EXPECT_LT (shown.get ("smpDecay"), 100.0f);
+    EXPECT_EQ (shown.get ("smpLength"), 100.0f);
 }
 
 TEST (EnvelopeView, TheSpanFitsANewSampleAtOnce)
