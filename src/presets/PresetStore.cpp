@@ -10,7 +10,8 @@ namespace quenza
 {
 namespace
 {
-const juce::Identifier presetNameProperty ("presetName"), dicePartsProperty ("diceParts");
+const juce::Identifier presetNameProperty ("presetName"), userPresetProperty ("userPreset"),
+    dicePartsProperty ("diceParts");
 const juce::String initName ("Init"), defaultName ("Default"), diceNamePrefix ("Dice "), presetExtension (".xml");
 
 constexpr int defaultDiceParts = static_cast<int> (DicePart::synth) | static_cast<int> (DicePart::sample);
@@ -26,14 +27,37 @@ juce::Array<juce::File> userPresetFiles()
     return getPresetsFolder().findChildFiles (juce::File::findFiles, false, "*" + presetExtension);
 }
 
-/** The extension may be in capitals, so the name alone does not tell the file. */
+/** The extension may be in capitals, so the name alone does not tell the file. A name that differs only in letter
+    case finds the file too, as it does on Windows, unless there is one of the exact name.
+*/
 std::optional<juce::File> findUserPresetFile (const juce::String& name)
 {
+    std::optional<juce::File> found;
+
     for (const auto& file : userPresetFiles())
-        if (file.getFileNameWithoutExtension() == name)
+    {
+        const auto fileName = file.getFileNameWithoutExtension();
+
+        if (fileName == name)
             return file;
 
-    return std::nullopt;
+        if (! found && fileName.equalsIgnoreCase (name))
+            found = file;
+    }
+
+    return found;
+}
+
+juce::String legalPresetName (const juce::String& name)
+{
+    return juce::File::createLegalFileName (name.trim());
+}
+
+/** Gives the file the letter case of the name: a save writes over the file that it finds in any case. */
+juce::File renamed (const juce::File& file, const juce::String& name)
+{
+    const auto wanted = file.getSiblingFile (name + file.getFileExtension());
+    return file.getFileName() == wanted.getFileName() || ! file.moveFileTo (wanted) ? file : wanted;
 }
 
 const ContentRecord* findRecord (const PresetListEntry& entry)
@@ -43,8 +67,11 @@ const ContentRecord* findRecord (const PresetListEntry& entry)
     return entry.isFactory && index < catalogue.size() ? &catalogue[index] : nullptr;
 }
 
-juce::String findSourceTag (const juce::String& name)
+juce::String findSourceTag (const juce::String& name, bool isUserPreset)
 {
+    if (isUserPreset)
+        return "User";
+
     for (const auto& entry : PresetStore::listPresets())
         if (entry.name == name)
             return entry.category;
@@ -74,11 +101,11 @@ juce::String PresetStore::getCurrentPresetName() const
 
 const juce::String& PresetStore::getSourceTag()
 {
-    // Compared by name, because a host's state renames the sound without telling the store.
-    if (const auto name = getCurrentPresetName(); taggedName != name)
+    // Compared with the tree, because a host's state renames the sound without telling the store.
+    if (auto key = std::pair (getCurrentPresetName(), isUserPreset()); taggedAs != key)
     {
-        sourceTag = findSourceTag (name);
-        taggedName = name;
+        sourceTag = findSourceTag (key.first, key.second);
+        taggedAs = std::move (key);
     }
 
     return sourceTag;
@@ -96,7 +123,8 @@ bool PresetStore::isModified() const
 void PresetStore::setPresetName (const juce::String& name)
 {
     parameters.state.setProperty (presetNameProperty, name, nullptr);
-    taggedName.reset();
+    parameters.state.removeProperty (userPresetProperty, nullptr);
+    taggedAs.reset();
     cleanValues.clear();
 
     for (const auto* parameter : soundParameters)
@@ -141,7 +169,12 @@ PresetStore::SampleChoice PresetStore::loadPreset (const PresetListEntry& entry)
         return applyCatalogueRecord (*record);
 
     const auto file = entry.isFactory ? std::nullopt : findUserPresetFile (entry.name);
-    return file ? loadPresetFile (*file, entry.name) : std::nullopt;
+    auto sample = file ? loadPresetFile (*file, entry.name) : std::nullopt;
+
+    if (sample)
+        nameUserPreset (entry.name);
+
+    return sample;
 }
 
 PresetStore::SampleChoice PresetStore::loadPresetFile (const juce::File& file, const juce::String& name)
@@ -167,7 +200,15 @@ juce::String PresetStore::applyCatalogueRecord (const ContentRecord& record)
 PresetStore::SampleChoice PresetStore::stepPreset (int delta)
 {
     const auto list = listPresets();
-    const auto current = std::ranges::find (list, getCurrentPresetName(), &PresetListEntry::name);
+    const auto name = getCurrentPresetName();
+    const auto isEntry = [&, isUsers = isUserPreset()] (const PresetListEntry& entry)
+    { return entry.name == name && entry.isFactory != isUsers; };
+
+    auto current = std::ranges::find_if (list, isEntry);
+
+    if (current == list.end())
+        current = std::ranges::find (list, name, &PresetListEntry::name);
+
     const auto start = current != list.end() ? current - list.begin() : 0;
 
     // This ends at a factory preset at the latest: there always is one, and they always load.
@@ -178,18 +219,34 @@ PresetStore::SampleChoice PresetStore::stepPreset (int delta)
 
 bool PresetStore::savePreset (const juce::String& name, const juce::String& samplePath)
 {
-    const auto legalName = juce::File::createLegalFileName (name.trim());
+    const auto legalName = legalPresetName (name);
 
     if (! legalName.containsNonWhitespaceChars())
         return false;
 
-    const auto newFile = fileInFolder (getPresetsFolder(), legalName + presetExtension);
+    const auto file =
+        findUserPresetFile (legalName).value_or (fileInFolder (getPresetsFolder(), legalName + presetExtension));
 
-    if (! writePresetXml (findUserPresetFile (legalName).value_or (newFile), legalName, currentSound (samplePath)))
+    if (! writePresetXml (file, legalName, currentSound (samplePath)))
         return false;
 
-    setPresetName (legalName);
+    nameUserPreset (renamed (file, legalName).getFileNameWithoutExtension());
     return true;
+}
+
+std::optional<juce::String> PresetStore::findPresetReplacedBy (const juce::String& name) const
+{
+    const auto file = findUserPresetFile (legalPresetName (name));
+
+    if (! file)
+        return std::nullopt;
+
+    const auto presetName = file->getFileNameWithoutExtension();
+
+    if (isUserPreset() && presetName == getCurrentPresetName())
+        return std::nullopt;
+
+    return presetName;
 }
 
 //==============================================================================
@@ -240,12 +297,37 @@ PresetStore::SampleChoice PresetStore::dice (int mask, juce::Random& random)
         return std::nullopt;
 
     applyAsOneUndoStep (roll.changes, "Dice");
-    setPresetName (diceNamePrefix + juce::String (++diceCount));
+    setPresetName (nextDiceName());
     missingContent.clear();
     return roll.samplePath;
 }
 
 //==============================================================================
+bool PresetStore::isUserPreset() const
+{
+    return parameters.state.getProperty (userPresetProperty, false);
+}
+
+void PresetStore::nameUserPreset (const juce::String& name)
+{
+    setPresetName (name);
+    parameters.state.setProperty (userPresetProperty, true, nullptr);
+}
+
+juce::String PresetStore::nextDiceName()
+{
+    // Another instance may have rolled and saved the same number, and a name that is taken would be suggested for
+    // saving over it.
+    const auto list = listPresets();
+    juce::String name;
+
+    do
+        name = diceNamePrefix + juce::String (++diceCount);
+    while (std::ranges::any_of (list, [&] (const auto& entry) { return entry.name.equalsIgnoreCase (name); }));
+
+    return name;
+}
+
 Sound PresetStore::currentSound (const juce::String& samplePath) const
 {
     Sound sound { {}, samplePath };

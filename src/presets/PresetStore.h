@@ -30,15 +30,16 @@ public:
 
     juce::String getCurrentPresetName() const;
 
-    /** Where the name comes from: a factory category, "User", "Dice", "Saved default", or else "Factory". Looks at the
-        disk only when the sound has been named anew.
+    /** Where the sound comes from: the category of the factory preset or "User" for the user's preset that it was
+        loaded from or saved as, else "Dice", "Saved default" or "Factory" by its name. Looks at the disk only when the
+        sound has been named anew.
     */
     const juce::String& getSourceTag();
 
     /** True when the sound is no longer what it was when it got its name. */
     bool isModified() const;
 
-    /** Not undoable. */
+    /** Not undoable. The sound then belongs to no list entry in particular: the first one of that name, if any. */
     void setPresetName (const juce::String& name);
 
     //==============================================================================
@@ -53,14 +54,24 @@ public:
     SampleChoice loadPresetFile (const juce::File& file, const juce::String& name);
     juce::String applyCatalogueRecord (const ContentRecord& record);
 
-    /** Wraps at both ends, and passes over files that do not load. */
+    /** From the entry that the sound was loaded from or saved as. Wraps at both ends, and passes over files that do
+        not load.
+    */
     SampleChoice stepPreset (int delta);
 
     /** The pack file that the last load wanted and did not find, if any. */
     const juce::String& getMissingContent() const noexcept { return missingContent; }
 
-    /** Saves under the legal form of the name, replacing a preset so named, and gives the sound that name. */
+    /** Saves under the legal form of the name, replacing a preset so named in any letter case, and gives the sound
+        that name.
+    */
     bool savePreset (const juce::String& name, const juce::String& samplePath);
+
+    /** The user's preset that saving under this name would replace, unless it is the one that the sound was loaded
+        from or last saved as. Names that differ only in letter case count as one, on every system, since they are one
+        file on some.
+    */
+    std::optional<juce::String> findPresetReplacedBy (const juce::String& name) const;
 
     //==============================================================================
     // The sound of new instances.
@@ -85,6 +96,13 @@ public:
     SampleChoice dice (int mask, juce::Random& random);
 
 private:
+    /** Whether the sound is the user's preset of its name, rather than the factory's. Kept in the tree, so that a
+        project brings it back with the name.
+    */
+    bool isUserPreset() const;
+    void nameUserPreset (const juce::String& name);
+
+    juce::String nextDiceName();
     Sound currentSound (const juce::String& samplePath) const;
     void applySound (const Sound& sound, const juce::String& name);
     void applyAsOneUndoStep (const std::vector<ParameterChange>& changes, const juce::String& stepName);
@@ -94,12 +112,12 @@ private:
     std::vector<juce::RangedAudioParameter*> soundParameters; // all but the global ones, in layout order
     std::vector<float> cleanValues;                           // theirs when the sound was last named
 
-    std::optional<juce::String> taggedName; // the name that sourceTag was found for
+    std::optional<std::pair<juce::String, bool>> taggedAs; // the name and isUserPreset that sourceTag was found for
     juce::String sourceTag;
 
     juce::String missingContent;
     Favourites favourites;
-    int diceCount = 0;
+    int diceCount = 0; // of the last roll's name
 
     JUCE_DECLARE_NON_COPYABLE (PresetStore)
 };

@@ -118,6 +118,22 @@ TEST_F (Dice, SeldomLeavesLayerBEmptyAndNeverPicksAMissingPack)
     EXPECT_EQ (emptyRollsOf (20, mostlyMissing), 0);
 }
 
+TEST_F (Dice, NamesARollAfterTheNextNumberThatNoPresetHas)
+{
+    for (const auto* taken : { "Dice 1", "dice 3", "Dice 4" })
+        ASSERT_TRUE (store.savePreset (taken, {}));
+
+    Instrument next; // starts counting from 1 again
+    auto& nextStore = next.processor.presetStore;
+
+    for (const auto* expected : { "Dice 2", "Dice 5", "Dice 6" })
+    {
+        nextStore.dice (1, random);
+        EXPECT_EQ (nextStore.getCurrentPresetName(), expected);
+        EXPECT_EQ (nextStore.findPresetReplacedBy (expected), std::nullopt);
+    }
+}
+
 TEST_F (Dice, ItsPartsAreSavedWithTheProjectAndAreNoUndoStep)
 {
     EXPECT_EQ (store.getDiceParts(), 3);

@@ -176,6 +176,28 @@ TEST_F (PresetFiles, AreListedAfterTheCatalogueWhateverTheirLetterCase)
     EXPECT_EQ (store.listPresets().size(), list.size());
 }
 
+TEST_F (PresetFiles, ANameThatDiffersOnlyInLetterCaseReplacesThePresetAndRenamesIt)
+{
+    for (const auto& [existing, typed, after] : { std::tuple { "My Hit.xml", "MY HIT", "MY HIT.xml" },
+                                                  { "Up.XML", "up", "up.XML" },
+                                                  { "Same.xml", "Same", "Same.xml" } })
+    {
+        SCOPED_TRACE (typed);
+        Sandbox::clear();
+        writeText (getPresetsFolder().getChildFile (existing), "<QuenzaPreset/>");
+        set ("layerMix", 10.0f);
+
+        ASSERT_TRUE (store.savePreset (typed, {}));
+        EXPECT_EQ (name(), typed);
+        EXPECT_THAT (filesBelow (getDataFolder()), ElementsAre ("Presets/" + std::string (after)));
+
+        set ("layerMix", 20.0f);
+        load (store.listPresets().back());
+        EXPECT_EQ (name(), typed);
+        EXPECT_FLOAT_EQ (get ("layerMix"), 10.0f);
+    }
+}
+
 TEST_F (PresetFiles, AnUnwritableFolderFailsTheSaveAndKeepsTheName)
 {
     blockFolder (getDataFolder());

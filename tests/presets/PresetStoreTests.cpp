@@ -123,7 +123,7 @@ TEST_F (Presets, OnlyAChangeToTheSoundMarksItModified)
     EXPECT_FALSE (store.isModified());
 }
 
-TEST_F (Presets, TheSourceTagFollowsTheName)
+TEST_F (Presets, TheSourceTagFollowsTheEntryThatTheSoundCameFrom)
 {
     EXPECT_EQ (store.getSourceTag(), "Basics");
 
@@ -140,14 +140,93 @@ TEST_F (Presets, TheSourceTagFollowsTheName)
     juce::MemoryBlock state;
     processor.getStateInformation (state);
 
-    ASSERT_TRUE (store.savePreset ("Init", {}));
-    EXPECT_EQ (store.getSourceTag(), "Basics");
+    // A user preset named like a factory one is the user's once it is saved or loaded; a name alone is the factory's.
+    const auto factory = store.listPresets().front();
+    ASSERT_TRUE (store.savePreset (factory.name, {}));
+    EXPECT_EQ (store.getSourceTag(), "User");
+    load (factory);
+    EXPECT_EQ (store.getSourceTag(), factory.category);
+    loadUserPreset (factory.name);
+    EXPECT_EQ (store.getSourceTag(), "User");
+    store.setPresetName (factory.name);
+    EXPECT_EQ (store.getSourceTag(), factory.category);
 
     processor.setStateInformation (state.getData(), static_cast<int> (state.getSize()));
     EXPECT_EQ (store.getSourceTag(), "User");
 
     getPresetsFolder().deleteRecursively();
     EXPECT_EQ (store.getSourceTag(), "User") << "asking again must not list the folder";
+}
+
+TEST_F (Presets, AUserPresetNamedLikeAFactoryOneStepsFromItsOwnPlace)
+{
+    const auto& catalogue = getContentCatalogue();
+    ASSERT_GT (catalogue.size(), 3u);
+    const auto factory = store.listPresets()[1];
+    ASSERT_TRUE (store.savePreset (factory.name, {})); // the one user preset, last in the list
+
+    juce::MemoryBlock state;
+    processor.getStateInformation (state);
+
+    const std::pair<const char*, std::function<void()>> ways[] {
+        { "saved", [&] { ASSERT_TRUE (store.savePreset (factory.name, {})); } },
+        { "loaded", [&] { loadUserPreset (factory.name); } },
+        { "restored with the project",
+          [&]
+          {
+              load (factory);
+              processor.setStateInformation (state.getData(), static_cast<int> (state.getSize()));
+          } },
+    };
+
+    for (const auto& [way, becomeTheUsersPreset] : ways)
+    {
+        SCOPED_TRACE (way);
+
+        for (const auto& [delta, to] : { std::pair { 1, catalogue.front().name }, { -1, catalogue.back().name } })
+        {
+            becomeTheUsersPreset();
+            EXPECT_EQ (store.getSourceTag(), "User");
+            EXPECT_TRUE (store.stepPreset (delta).has_value());
+            EXPECT_EQ (name(), to) << "by " << delta;
+        }
+    }
+
+    load (factory);
+    EXPECT_TRUE (store.stepPreset (1).has_value());
+    EXPECT_EQ (name(), catalogue[2].name);
+}
+
+TEST_F (Presets, ASaveAsksFirstBeforeItReplacesAnotherUserPreset)
+{
+    for (const auto* presetName : { "Mine", "Dusty Hat", "Just saved" })
+        ASSERT_TRUE (store.savePreset (presetName, {}));
+
+    const auto expectReplaced = [&] (const juce::String& typed, std::optional<juce::String> replaced)
+    { EXPECT_EQ (store.findPresetReplacedBy (typed), replaced) << "as " << typed << " after " << name(); };
+
+    expectReplaced ("New", std::nullopt);
+    expectReplaced ("Mine", "Mine");
+    expectReplaced ("mINE", "Mine");
+    expectReplaced ("  dusty: HAT? ", "Dusty Hat");
+    expectReplaced ("Just saved", std::nullopt);
+    expectReplaced ("JUST SAVED", std::nullopt);
+
+    loadUserPreset ("Mine");
+    expectReplaced ("MINE", std::nullopt);
+    expectReplaced ("Just saved", "Just saved");
+
+    // Named so, but no longer the sound of that file.
+    store.setPresetName ("Mine");
+    expectReplaced ("Mine", "Mine");
+    loadUserPreset ("Mine");
+    store.dice (7, random);
+    expectReplaced ("Mine", "Mine");
+
+    const auto factory = store.listPresets()[1];
+    ASSERT_TRUE (store.savePreset (factory.name, {}));
+    load (factory);
+    expectReplaced (factory.name, factory.name);
 }
 
 TEST_F (Presets, SteppingWrapsAndPassesOverADamagedFile)

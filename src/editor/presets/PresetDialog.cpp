@@ -39,16 +39,26 @@ void PresetDialog::askForName (const juce::String& suggestion,
     field->setIndents (10, 0);
     field->setJustification (juce::Justification::centredLeft);
 
+    keyboardHome = field;
     runModal ([field, callback = std::move (onClosed)] (int result)
               { callback (result == confirmed ? std::optional (field->getText()) : std::nullopt); });
-
-    field->grabKeyboardFocus();
 }
 
 void PresetDialog::inform (std::function<void()> onClosed)
 {
     addButton ("OK", confirmed, juce::KeyPress (juce::KeyPress::returnKey), juce::KeyPress (juce::KeyPress::escapeKey));
     runModal ([callback = std::move (onClosed)] (int) { callback(); });
+}
+
+void PresetDialog::confirm (const juce::String& action, std::function<void (bool)> onClosed)
+{
+    addButton (action, confirmed);
+    addButton ("Cancel", cancelled, juce::KeyPress (juce::KeyPress::returnKey),
+               juce::KeyPress (juce::KeyPress::escapeKey));
+
+    // A focused button takes Return for itself, and JUCE would focus the first one.
+    keyboardHome = getButton ("Cancel");
+    runModal ([callback = std::move (onClosed)] (int result) { callback (result == confirmed); });
 }
 
 void PresetDialog::centreInEditor()
@@ -66,9 +76,8 @@ void PresetDialog::globalFocusChanged (juce::Component* focused)
 {
     // When the system gives the window its focus back, as it does some time after a menu has closed, JUCE returns it
     // to the control that had it before, behind the dialog.
-    if (auto* field = getTextEditor (nameField);
-        field != nullptr && focused != nullptr && focused->getPeer() == getPeer() && ! hasKeyboardFocus (true))
-        field->grabKeyboardFocus();
+    if (keyboardHome != nullptr && focused != nullptr && focused->getPeer() == getPeer() && ! hasKeyboardFocus (true))
+        keyboardHome->grabKeyboardFocus();
 }
 
 void PresetDialog::runModal (std::function<void (int)> onResult)
@@ -81,5 +90,8 @@ void PresetDialog::runModal (std::function<void (int)> onResult)
 
     centreInEditor();
     enterModalState (true, juce::ModalCallbackFunction::create (ifStillThere));
+
+    if (keyboardHome != nullptr)
+        keyboardHome->grabKeyboardFocus();
 }
 } // namespace quenza

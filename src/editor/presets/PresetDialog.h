@@ -20,6 +20,11 @@ public:
     /** Shows the dialog with "OK" alone. `onClosed` comes in the same way. */
     void inform (std::function<void()> onClosed);
 
+    /** Shows the dialog with a button for the action and "Cancel", which Return chooses too: the action may be one
+        that cannot be taken back. `onClosed` gets true for the action, and comes in the same way.
+    */
+    void confirm (const juce::String& action, std::function<void (bool)> onClosed);
+
     void centreInEditor();
 
 private:
@@ -33,5 +38,6 @@ private:
     void runModal (std::function<void (int)> onResult);
 
     Shade shade;
+    juce::Component* keyboardHome = nullptr; // a child of the dialog, which keeps the keys while it is up
 };
 } // namespace quenza

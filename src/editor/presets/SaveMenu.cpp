@@ -4,6 +4,11 @@
 
 namespace quenza
 {
+namespace
+{
+constexpr auto nameThisSound = "Name this sound.";
+}
+
 enum class SaveMenu::Item
 {
     saveAs = 1,
@@ -44,7 +49,7 @@ void SaveMenu::perform (Item item)
 
     switch (item)
     {
-        case Item::saveAs: askForName ("Name this sound.", name == "Init" ? juce::String() : name); break;
+        case Item::saveAs: askForName (nameThisSound, name == "Init" ? juce::String() : name); break;
 
         case Item::saveDefault:
             if (! processor.presetStore.saveDefaultPreset (processor.samples.getSamplePath()))
@@ -79,6 +84,31 @@ void SaveMenu::askForName (const juce::String& message, const juce::String& sugg
 }
 
 void SaveMenu::savePreset (const juce::String& name)
+{
+    if (const auto replaced = processor.presetStore.findPresetReplacedBy (name))
+        askToReplace (*replaced, name);
+    else
+        writePreset (name);
+}
+
+void SaveMenu::askToReplace (const juce::String& presetName, const juce::String& typedName)
+{
+    saveDialog = std::make_unique<PresetDialog> (editor, "Replace preset?",
+                                                 "You already have a preset named \"" + presetName
+                                                     + "\".\nReplace it with this sound?");
+    saveDialog->confirm ("Replace",
+                         [this, typedName] (bool replace)
+                         {
+                             saveDialog.reset();
+
+                             if (replace)
+                                 writePreset (typedName);
+                             else
+                                 askForName (nameThisSound, typedName);
+                         });
+}
+
+void SaveMenu::writePreset (const juce::String& name)
 {
     if (! processor.presetStore.savePreset (name, processor.samples.getSamplePath()))
         askForName ("The preset could not be saved.\nTry another name, or check the disk.", name);

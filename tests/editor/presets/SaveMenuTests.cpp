@@ -103,6 +103,105 @@ TEST_F (Saving, AFailedSaveSaysSoAndKeepsTheNameForAnotherTry)
     EXPECT_EQ (PresetStore::listUserPresetNames(), juce::StringArray ("My hit"));
 }
 
+TEST_F (Saving, OverAnotherUserPresetAsksFirstAndADeclineGivesTheNameBack)
+{
+    instrument.set ("layerMix", 13.0f);
+    saveAs ("My hit");
+    const auto saved = getPresetsFolder().getChildFile ("My hit.xml").loadFileAsString();
+    click (Zone::dice);
+
+    const std::function<void()> declines[] { [&] { answer (juce::KeyPress::returnKey); },
+                                             [&] { answer (juce::KeyPress::escapeKey); },
+                                             [&]
+                                             {
+                                                 window.click (*dialog()->getButton ("Cancel"));
+                                                 deliverMessages();
+                                                 deliverMessages();
+                                             } };
+
+    for (const auto& decline : declines)
+    {
+        saveAs ("MY HIT");
+        ASSERT_EQ (find<PresetDialog>().getName(), "Replace preset?");
+        EXPECT_THAT (dialog()->getDescription().toStdString(),
+                     testing::EndsWith ("You already have a preset named \"My hit\".\nReplace it with this sound?"));
+
+        decline();
+        ASSERT_EQ (find<PresetDialog>().getName(), "Save preset");
+        EXPECT_EQ (typedName(), "MY HIT");
+        EXPECT_THAT (filesBelow (getPresetsFolder()), testing::ElementsAre ("My hit.xml"));
+        EXPECT_EQ (getPresetsFolder().getChildFile ("My hit.xml").loadFileAsString(), saved);
+        EXPECT_EQ (name(), "Dice 1");
+        answer (juce::KeyPress::escapeKey);
+    }
+
+    saveAs ("MY HIT");
+    window.click (*dialog()->getButton ("Replace"));
+    deliverMessages();
+    deliverMessages();
+    EXPECT_EQ (dialog(), nullptr);
+    EXPECT_EQ (name(), "MY HIT");
+    EXPECT_THAT (filesBelow (getPresetsFolder()), testing::ElementsAre ("MY HIT.xml"));
+    EXPECT_NE (getPresetsFolder().getChildFile ("MY HIT.xml").loadFileAsString(), saved);
+}
+
+TEST_F (Saving, OverThePresetLastSavedOrLoadedAsksNothing)
+{
+    const auto savedLayerMix = [&] (const juce::String& presetName)
+    {
+        const auto sound = readPresetFile (getPresetsFolder().getChildFile (presetName + ".xml"));
+        return sound ? sound->normalisedValueOf (instrument.parameter ("layerMix")) : -1.0f;
+    };
+
+    saveAs ("My hit");
+    instrument.set ("layerMix", 13.0f);
+    const auto edited = instrument.parameter ("layerMix").getValue();
+    saveAs ("My hit");
+    EXPECT_EQ (dialog(), nullptr);
+    EXPECT_FLOAT_EQ (savedLayerMix ("My hit"), edited);
+
+    saveAs ("Other");
+    processor.applyPresetSample (store.loadPreset (store.listPresets().rbegin()[1]));
+    ASSERT_EQ (name(), "My hit");
+    instrument.set ("layerMix", 14.0f);
+
+    saveAs ("my HIT");
+    EXPECT_EQ (dialog(), nullptr);
+    EXPECT_EQ (PresetStore::listUserPresetNames(), juce::StringArray ("my HIT", "Other"));
+    EXPECT_FLOAT_EQ (savedLayerMix ("my HIT"), instrument.parameter ("layerMix").getValue());
+}
+
+TEST_F (Saving, ARollInANewInstanceSuggestsANameThatIsFree)
+{
+    ASSERT_TRUE (Instrument().processor.presetStore.savePreset ("Dice 1", {})); // an earlier instance's roll
+
+    click (Zone::dice);
+    choose ("Save preset as...");
+    EXPECT_EQ (typedName(), "Dice 2");
+
+    answer (juce::KeyPress::returnKey);
+    EXPECT_EQ (dialog(), nullptr);
+    EXPECT_EQ (PresetStore::listUserPresetNames(), juce::StringArray ("Dice 1", "Dice 2"));
+}
+
+TEST_F (Saving, AUserPresetNamedLikeAFactoryOneReadsUserAndStepsFromItsOwnPlace)
+{
+    const auto& twin = catalogue[1];
+    saveAs (twin.name);
+    tick();
+    EXPECT_EQ (bar().getState().sourceTag, "User");
+
+    click (Zone::next);
+    EXPECT_EQ (name(), catalogue.front().name);
+
+    click (Zone::previous);
+    EXPECT_EQ (bar().getState().presetName, twin.name);
+    EXPECT_EQ (bar().getState().sourceTag, "User");
+
+    click (Zone::previous);
+    EXPECT_EQ (name(), catalogue.back().name);
+}
+
 TEST_F (Saving, TheDefaultIsTheSoundOfNewInstancesUntilItIsReset)
 {
     EXPECT_THROW (choose ("Reset the default to Init"), std::runtime_error);
