@@ -4,6 +4,7 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
+#include <complex>
 #include <map>
 #include <mutex>
 
@@ -34,6 +35,26 @@ double measureBandEnergy (NoiseColourGenerator generator, const juce::IIRCoeffic
 
     return energy;
 }
+
+/** The magnitude of a colour's filter at one frequency. */
+double colourResponse (NoiseColour colour, float brownPole, double hz, double sampleRate)
+{
+    const auto delay = std::polar (1.0, -twoPi * hz / sampleRate); // z^-1
+    const auto onePole = [&] (double gain, double pole) { return gain / (1.0 - pole * delay); };
+    const auto pink = onePole (0.099046, 0.99765) + onePole (0.2965164, 0.963) + onePole (1.0526913, 0.57) + 0.1848;
+    const auto difference = 1.0 - delay;
+
+    switch (colour)
+    {
+        case NoiseColour::white: break;
+        case NoiseColour::pink: return std::abs (pink);
+        case NoiseColour::brown: return std::abs (onePole (1.0, brownPole));
+        case NoiseColour::blue: return std::abs (pink * difference);
+        case NoiseColour::violet: return std::abs (difference);
+    }
+
+    return 1.0;
+}
 } // namespace
 
 void NoiseColourGenerator::prepare (double sampleRate, double bandCentreHz, double q)
@@ -51,9 +72,26 @@ void NoiseColourGenerator::prepare (double sampleRate, double bandCentreHz, doub
     const auto [entry, isNew] = calibrations.try_emplace ({ rate, bandCentreHz, q });
 
     if (isNew)
-        entry->second = calibrate (rate, bandCentreHz, q);
+        entry->second = rate == referenceRate ? calibrate (rate, bandCentreHz, q) : follow (rate, bandCentreHz, q);
 
     gains = entry->second;
+}
+
+NoiseColourGenerator::Gains NoiseColourGenerator::follow (double sampleRate, double bandCentreHz, double q) const
+{
+    auto reference = *this;
+    reference.brownPole = static_cast<float> (cutoffPole (20.0, referenceRate));
+    const auto hz = std::min (bandCentreHz, 0.4 * std::min (sampleRate, referenceRate)); // where both can measure
+    auto result = reference.calibrate (referenceRate, hz, q);
+
+    for (std::size_t i = 1; i < result.size(); ++i)
+    {
+        const auto each = static_cast<NoiseColour> (i);
+        result[i] = static_cast<float> (result[i] * colourResponse (each, reference.brownPole, hz, referenceRate)
+                                        / colourResponse (each, brownPole, hz, sampleRate));
+    }
+
+    return result;
 }
 
 NoiseColourGenerator::Gains NoiseColourGenerator::calibrate (double sampleRate, double bandCentreHz, double q) const

@@ -16,7 +16,11 @@ enum class NoiseColour
     violet
 };
 
-/** Colours its owner's white noise, with every colour equally loud in the band that the voice listens to. */
+/** Colours its owner's white noise, with every colour equally loud in the band that the voice listens to.
+
+    The loudness is measured at 48 kHz; at any other rate each colour keeps the power per hertz in that band that it has
+    there, so a voice whose noise keeps its own power per hertz (see SteadyNoise) sounds alike at every rate.
+*/
 class NoiseColourGenerator
 {
 public:
@@ -78,7 +82,13 @@ private:
         return difference;
     }
 
+    static constexpr double referenceRate = 48000.0;
+
     Gains calibrate (double sampleRate, double bandCentreHz, double q) const;
+
+    /** The gains calibrated at the reference rate, moved to this one: each colour as dense in the band as it is there,
+        rather than as loud through the band's skirts, which reach further up as the rate rises. */
+    Gains follow (double sampleRate, double bandCentreHz, double q) const;
 
     NoiseColour colour = NoiseColour::white;
     Gains gains { 1.0f, 1.0f, 1.0f, 1.0f, 1.0f };

@@ -161,6 +161,16 @@ TEST_F (VoiceContractTest, TheEnvelopeAndTheLayerGainShapeLayerA)
     EXPECT_NEAR (lastAbove (channel (gated)), framesIn (0.03), 2);
 }
 
+TEST_F (VoiceContractTest, TheDefaultSoundIsAsLoudAndAsBrightAtEveryRate)
+{
+    for (const auto rate : otherRates)
+    {
+        const auto [levelDb, centroidCents] = changeAtRate ({}, rate);
+        EXPECT_NEAR (levelDb, 0.0, unheardRateChange.levelDb) << rate;
+        EXPECT_NEAR (centroidCents, 0.0, unheardRateChange.centroidCents) << rate;
+    }
+}
+
 TEST_F (VoiceContractTest, WithoutARateItPlaysAt48Kilohertz)
 {
     auto unrated = preparedVoice ({}, 0.0), rated = preparedVoice ({}, 48000.0);

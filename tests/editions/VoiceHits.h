@@ -67,6 +67,51 @@ inline Audio playHit (const SynthSettings& settings, double seconds = 0.25, floa
     return playHit (synth, settings, seconds, velocity);
 }
 
+inline constexpr double otherRates[] { 44100.0, 88200.0, 96000.0, 176400.0, 192000.0 };
+
+/** How much louder a first hit is at the rate than at 48 kHz, and how much higher its spectrum's centroid lies, both
+    below 20 kHz. */
+struct RateChange
+{
+    double levelDb, centroidCents;
+};
+
+/** Within half a decibel, and a fifth of an octave. */
+inline constexpr RateChange unheardRateChange { 0.5, 250.0 };
+
+/** A first hit of a new voice at full velocity, to its end. */
+inline Audio wholeHit (const SynthSettings& settings, double sampleRate = testRate)
+{
+    constexpr auto blockFrames = 512;
+    const auto longestFrames = framesIn (20.0, sampleRate);
+
+    edition::Synth synth;
+    synth.prepare (sampleRate);
+    synth.applySettings (settings);
+    synth.trigger (1.0f);
+
+    auto audio = silence (longestFrames);
+    auto end = 0;
+
+    for (auto silentBlocks = 0; end < longestFrames && silentBlocks < 8; end += blockFrames)
+    {
+        Audio span (audio.getArrayOfWritePointers(), 2, end, std::min (blockFrames, longestFrames - end));
+        synth.renderBlock (span, nullptr);
+        silentBlocks = std::max (peak (channel (span, 0)), peak (channel (span, 1))) > 0.0 ? 0 : silentBlocks + 1;
+    }
+
+    audio.setSize (2, std::min (end, longestFrames), true);
+    return audio;
+}
+
+inline RateChange changeAtRate (const SynthSettings& settings, double sampleRate)
+{
+    const auto audible = [&] (double rate) { return bandBelow (wholeHit (settings, rate), 20000.0, rate); };
+    const auto reference = audible (testRate), changed = audible (sampleRate);
+    return { 10.0 * std::log10 (changed.energy / reference.energy),
+             1200.0 * std::log2 (changed.centroidHz / reference.centroidHz) };
+}
+
 /** Four samples from the start to the tail of a first hit, alternately left and right. */
 inline std::array<float, 4> fingerprint (const SynthSettings& settings)
 {

@@ -151,6 +151,30 @@ double spectralCentroid (Samples samples, double sampleRate)
     return weighted / dot (bins, bins) * sampleRate / 2.0 / static_cast<double> (bins.size());
 }
 
+Band bandBelow (const Audio& audio, double limitHz, double sampleRate)
+{
+    auto energy = 0.0, weighted = 0.0;
+
+    for (int index = 0; index < audio.getNumChannels(); ++index)
+    {
+        const auto samples = channel (audio, index);
+        const auto bins = spectrum (samples);
+        const auto binHz = sampleRate / 2.0 / static_cast<double> (bins.size());
+
+        // Parseval, over the full transform of twice as many bins; the padding adds nothing.
+        const auto scale = 2.0 / (2.0 * static_cast<double> (bins.size())) / sampleRate;
+
+        for (std::size_t bin = 0; bin < bins.size() && static_cast<double> (bin) * binHz < limitHz; ++bin)
+        {
+            const auto binEnergy = static_cast<double> (bins[bin]) * bins[bin] * scale * (bin == 0 ? 0.5 : 1.0);
+            energy += binEnergy;
+            weighted += binEnergy * static_cast<double> (bin) * binHz;
+        }
+    }
+
+    return { energy, weighted / std::max (energy, 1.0e-300) };
+}
+
 double decaySeconds (Samples samples, double sampleRate)
 {
     const auto total = dot (samples, samples);

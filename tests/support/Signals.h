@@ -55,6 +55,15 @@ double strongestFrequency (Samples samples, double lowHz, double highHz, double 
 
 double spectralCentroid (Samples samples, double sampleRate = testRate);
 
+struct Band
+{
+    double energy;     // the integral of the square over time, summed over the channels
+    double centroidHz; // of that energy
+};
+
+/** What of the audio lies below a frequency, from its spectrum: rates can be compared by it. */
+Band bandBelow (const Audio& audio, double limitHz, double sampleRate);
+
 /** The time to fall by 60 dB, from the slope of the backward-integrated energy between -5 and -35 dB. */
 double decaySeconds (Samples samples, double sampleRate = testRate);
 

@@ -2,8 +2,8 @@
 
 #include "editions/dralo/SnareHit.h"
 #include "engine/Decay.h"
+#include "engine/SteadyNoise.h"
 #include "engine/Svf.h"
-#include "engine/Xorshift.h"
 
 namespace quenza
 {
@@ -16,6 +16,7 @@ public:
     void prepare (double sampleRate) noexcept
     {
         *this = {};
+        noise = { seed, sampleRate };
         tuning = SvfCoefficients::design (3200.0, 1.4144272f, sampleRate);
     }
 
@@ -28,7 +29,9 @@ public:
     float next() noexcept { return filter.process (noise.nextSigned(), tuning).high * decay.next() * gain; }
 
 private:
-    Xorshift noise { 0x2c9e77f5 };
+    static constexpr std::uint32_t seed = 0x2c9e77f5;
+
+    SteadyNoise noise;
     SvfCoefficients tuning;
     Svf filter;
     Decay decay;

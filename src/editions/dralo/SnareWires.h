@@ -1,8 +1,8 @@
 #pragma once
 
 #include "editions/dralo/Flam.h"
+#include "engine/SteadyNoise.h"
 #include "engine/Svf.h"
-#include "engine/Xorshift.h"
 
 namespace quenza
 {
@@ -14,6 +14,7 @@ public:
     void prepare (double givenSampleRate)
     {
         *this = {};
+        noise = { seed, validSampleRate (givenSampleRate) };
         colour.prepare (givenSampleRate, 4500.0, 1.0);
     }
 
@@ -57,7 +58,9 @@ private:
         return limit (hz * tracking, 200.0, std::min (16000.0, hit.highestHz));
     }
 
-    Xorshift noise { 0x6f1bd4a3 };
+    static constexpr std::uint32_t seed = 0x6f1bd4a3;
+
+    SteadyNoise noise;
     NoiseColourGenerator colour;
     SvfCoefficients tuning;
     Svf filter;

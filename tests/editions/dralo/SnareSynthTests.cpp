@@ -34,6 +34,28 @@ TEST (SnareSynth, KeepsItsSound)
     EXPECT_NEAR (peak (channel (playHit (Patch()))), 0.5078, 0.0001);
 }
 
+// The wires and the snap keep their power per hertz, and the ring its brightness, whatever the rate.
+TEST (SnareSynth, SnaresOfEveryKindAreAsLoudAndAsBrightAtEveryRate)
+{
+    const Patch cases[] {
+        wiresAlone.with ({ { &S::noiseTone, 6000.0f }, { &S::snap, 1.0f } }),
+        Patch { { &S::blend, 0.1f }, { &S::bodyShape, 1.0f }, { &S::bodyFm, 0.4f } },
+        Patch { { &S::ringAmount, 0.7f }, { &S::ringDamp, 0.2f } },
+        Patch { { &S::blend, 0.9f } }.with (NoiseColour::brown),
+        Patch().with (&S::flamTaps, 3).with (NoiseColour::pink),
+    };
+
+    for (const auto& patch : cases)
+    {
+        for (const auto rate : otherRates)
+        {
+            const auto [levelDb, centroidCents] = changeAtRate (patch, rate);
+            EXPECT_NEAR (levelDb, 0.0, unheardRateChange.levelDb) << rate << " Hz, blend " << patch.blend;
+            EXPECT_NEAR (centroidCents, 0.0, unheardRateChange.centroidCents) << rate << " Hz, blend " << patch.blend;
+        }
+    }
+}
+
 TEST (SnareSynth, TheBodyFallsToItsPitchWithinTheBendLimits)
 {
     const std::array<float, 3> cases[] { { 180, 0, 180 }, { 250, 12, 500 }, { 400, -60, 25 }, { 80, -48, 20 } };

@@ -124,6 +124,27 @@ TEST_F (ClapSynthTest, TheTailFallsBy60DbInItsDecayTime)
     }
 }
 
+// The noise keeps its power per hertz, the colours their balance, and the dirt its grip, whatever the rate.
+TEST_F (ClapSynthTest, ClapsOfEveryKindAreAsLoudAndAsBrightAtEveryRate)
+{
+    const Patch cases[] {
+        Patch { { &S::tone, 6000.0f }, { &S::toneWidth, 1.0f } },
+        Patch { { &S::dirt, 0.8f }, { &S::toneWidth, 0.2f } },
+        Patch { { &S::handWidth, 1.0f } }.with (&S::taps, 6).with (NoiseColour::pink),
+        Patch { { &S::toneSweep, -14.0f }, { &S::sweepTime, 80.0f } }.with (NoiseColour::brown),
+    };
+
+    for (const auto& patch : cases)
+    {
+        for (const auto rate : otherRates)
+        {
+            const auto [levelDb, centroidCents] = changeAtRate (patch, rate);
+            EXPECT_NEAR (levelDb, 0.0, unheardRateChange.levelDb) << rate << " Hz, tone " << patch.tone;
+            EXPECT_NEAR (centroidCents, 0.0, unheardRateChange.centroidCents) << rate << " Hz, tone " << patch.tone;
+        }
+    }
+}
+
 TEST_F (ClapSynthTest, VelocitySensSetsTheRangeOfLevels)
 {
     const std::array<float, 3> cases[] { { 0, 0, 1 }, { 0.7f, 0, 0.3f }, { 1, 0.5f, 0.5f }, { 1, 0, 0 }, { 1, 1, 1 } };
