@@ -1,0 +1,134 @@
+#include "editions/EditionTest.h"
+#include "editions/VoiceHits.h"
+#include "presets/ContentCatalogue.h"
+
+#include <map>
+
+/** The layer A of every factory preset, alone and without effects, as a sound of its own.
+
+    LayerASoundsAt48kHzAreAsRecorded holds each preset's first hit at 48 kHz to a hash kept in layer-a/<edition>.txt.
+    After a change that is meant to change the sound, record the hashes again and commit the files:
+
+        QUENZA_RECORD_LAYER_A=1 build/release/tests/<edition>_processor_tests --gtest_filter='LibraryLayerA.*'
+*/
+namespace quenza::test
+{
+namespace
+{
+struct LibraryLayerA : EditionTest
+{
+    SynthSettings layerA (const ContentRecord& record)
+    {
+        const Sound sound { record.values };
+
+        for (auto* each : owner.getParameters())
+            if (auto* parameter = dynamic_cast<juce::RangedAudioParameter*> (each))
+                parameter->setValueNotifyingHost (sound.normalisedValueOf (*parameter));
+
+        auto settings = synth();
+        settings.layerGain = 1.0f;
+        return settings;
+    }
+
+    /** Each distinct layer A once, in the order of the catalogue. */
+    template <typename Visit>
+    void forEachSound (Visit&& visit)
+    {
+        std::map<std::vector<std::pair<juce::String, float>>, bool> heard;
+
+        for (const auto& record : getContentCatalogue())
+        {
+            std::vector<std::pair<juce::String, float>> key;
+
+            for (const auto& [id, value] : record.values)
+                key.emplace_back (id, value);
+
+            if (heard.try_emplace (key, true).second)
+                visit (record, layerA (record));
+        }
+    }
+};
+
+/** The hash of the hit up to where its level over 5 ms has fallen 45 dB below its peak for good: a change to how a
+    hit ends below that level does not count. */
+std::uint32_t hashOfBody (const Audio& hit)
+{
+    const auto windowFrames = framesIn (0.005);
+    const auto floor =
+        juce::square (std::max (peak (channel (hit, 0)), peak (channel (hit, 1)))) * std::pow (10.0, -4.5);
+    const auto power = [&] (int frame)
+    { return juce::square<double> (hit.getSample (0, frame)) + juce::square<double> (hit.getSample (1, frame)); };
+
+    auto bodyFrames = 0;
+    auto windowEnergy = 0.0;
+
+    for (int frame = 0; frame < hit.getNumSamples(); ++frame)
+    {
+        windowEnergy += power (frame) - (frame >= windowFrames ? power (frame - windowFrames) : 0.0);
+
+        if (windowEnergy > 2.0 * windowFrames * floor)
+            bodyFrames = frame + 1;
+    }
+
+    std::uint32_t hash = 0x811c9dc5; // FNV-1a over the bits of the samples
+
+    for (int index = 0; index < 2; ++index)
+        for (const auto sample : channel (hit, index, 0, bodyFrames))
+            for (auto bits = std::bit_cast<std::uint32_t> (sample), byte = 0u; byte < 4; ++byte, bits >>= 8)
+                hash = (hash ^ (bits & 0xff)) * 0x01000193u;
+
+    return hash;
+}
+
+juce::File recordFile()
+{
+    return juce::File (QUENZA_LAYER_A_DIR)
+        .getChildFile (juce::String (edition::constants.productName).toLowerCase() + ".txt");
+}
+} // namespace
+
+TEST_F (LibraryLayerA, SoundsAt48kHzAreAsRecorded)
+{
+    juce::StringArray hashes, names;
+    forEachSound (
+        [&] (const ContentRecord& record, const SynthSettings& settings)
+        {
+            hashes.add (
+                juce::String::toHexString (static_cast<int> (hashOfBody (wholeHit (settings)))).paddedLeft ('0', 8));
+            names.add (record.name);
+        });
+
+    if (std::getenv ("QUENZA_RECORD_LAYER_A") != nullptr)
+    {
+        ASSERT_TRUE (recordFile().replaceWithText (hashes.joinIntoString ("\n") + "\n"));
+    }
+
+    juce::StringArray recorded;
+    recorded.addLines (recordFile().loadFileAsString().trim());
+    ASSERT_EQ (recorded.size(), hashes.size()) << recordFile().getFullPathName();
+
+    for (int i = 0; i < hashes.size(); ++i)
+        EXPECT_EQ (hashes[i], recorded[i]) << names[i];
+}
+
+// Below 20 kHz, against 48 kHz. A few bright presets still move by up to 2.5 dB; the library as a whole does not.
+TEST_F (LibraryLayerA, SoundsAsLoudAtEveryRate)
+{
+    std::map<double, std::vector<double>> changesDb;
+
+    forEachSound (
+        [&] (const ContentRecord&, const SynthSettings& settings)
+        {
+            for (const auto rate : { 44100.0, 96000.0, 192000.0 })
+                changesDb[rate].push_back (changeAtRate (settings, rate).levelDb);
+        });
+
+    for (auto& [rate, changes] : changesDb)
+    {
+        std::ranges::sort (changes);
+        EXPECT_NEAR (changes[changes.size() / 2], 0.0, unheardRateChange.levelDb) << rate;
+        EXPECT_GT (changes.front(), -2.5) << rate;
+        EXPECT_LT (changes.back(), 2.5) << rate;
+    }
+}
+} // namespace quenza::test
