@@ -35,26 +35,6 @@ double measureBandEnergy (NoiseColourGenerator generator, const juce::IIRCoeffic
 
     return energy;
 }
-
-/** The magnitude of a colour's filter at one frequency. */
-double colourResponse (NoiseColour colour, float brownPole, double hz, double sampleRate)
-{
-    const auto delay = std::polar (1.0, -twoPi * hz / sampleRate); // z^-1
-    const auto onePole = [&] (double gain, double pole) { return gain / (1.0 - pole * delay); };
-    const auto pink = onePole (0.099046, 0.99765) + onePole (0.2965164, 0.963) + onePole (1.0526913, 0.57) + 0.1848;
-    const auto difference = 1.0 - delay;
-
-    switch (colour)
-    {
-        case NoiseColour::white: break;
-        case NoiseColour::pink: return std::abs (pink);
-        case NoiseColour::brown: return std::abs (onePole (1.0, brownPole));
-        case NoiseColour::blue: return std::abs (pink * difference);
-        case NoiseColour::violet: return std::abs (difference);
-    }
-
-    return 1.0;
-}
 } // namespace
 
 void NoiseColourGenerator::prepare (double sampleRate, double bandCentreHz, double q)
@@ -77,6 +57,28 @@ void NoiseColourGenerator::prepare (double sampleRate, double bandCentreHz, doub
     gains = entry->second;
 }
 
+double NoiseColourGenerator::responseOf (NoiseColour colour, float brownPole, double hz, double sampleRate)
+{
+    const auto delay = std::polar (1.0, -twoPi * hz / sampleRate); // z^-1
+    const auto onePole = [&] (double gain, double pole) { return gain / (1.0 - pole * delay); };
+    const auto difference = 1.0 - delay;
+    auto pink = std::complex<double> (pinkDirectGain);
+
+    for (const auto [pole, gain] : pinkPoles)
+        pink += onePole (gain, pole);
+
+    switch (colour)
+    {
+        case NoiseColour::white: break;
+        case NoiseColour::pink: return std::abs (pink);
+        case NoiseColour::brown: return std::abs (onePole (1.0, brownPole));
+        case NoiseColour::blue: return std::abs (pink * difference);
+        case NoiseColour::violet: return std::abs (difference);
+    }
+
+    return 1.0;
+}
+
 NoiseColourGenerator::Gains NoiseColourGenerator::follow (double sampleRate, double bandCentreHz, double q) const
 {
     auto reference = *this;
@@ -87,8 +89,8 @@ NoiseColourGenerator::Gains NoiseColourGenerator::follow (double sampleRate, dou
     for (std::size_t i = 1; i < result.size(); ++i)
     {
         const auto each = static_cast<NoiseColour> (i);
-        result[i] = static_cast<float> (result[i] * colourResponse (each, reference.brownPole, hz, referenceRate)
-                                        / colourResponse (each, brownPole, hz, sampleRate));
+        result[i] = static_cast<float> (result[i] * responseOf (each, reference.brownPole, hz, referenceRate)
+                                        / responseOf (each, brownPole, hz, sampleRate));
     }
 
     return result;

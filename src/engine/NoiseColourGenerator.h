@@ -66,14 +66,27 @@ private:
         float pink0 = 0.0f, pink1 = 0.0f, pink2 = 0.0f, brown = 0.0f, previous = 0.0f;
     };
 
-    // Paul Kellet's three-pole economy filter.
+    /** Paul Kellet's three-pole economy filter: each pole with the gain of its input, and the white passed straight. */
+    struct PinkPole
+    {
+        float pole, gain;
+    };
+
+    static constexpr std::array<PinkPole, 3> pinkPoles {
+        { { 0.99765f, 0.099046f }, { 0.963f, 0.2965164f }, { 0.57f, 1.0526913f } }
+    };
+    static constexpr float pinkDirectGain = 0.1848f;
+
     float pink (float white) noexcept
     {
-        state.pink0 = 0.99765f * state.pink0 + 0.099046f * white;
-        state.pink1 = 0.963f * state.pink1 + 0.2965164f * white;
-        state.pink2 = 0.57f * state.pink2 + 1.0526913f * white;
-        return state.pink0 + state.pink1 + state.pink2 + 0.1848f * white;
+        state.pink0 = pinkPoles[0].pole * state.pink0 + pinkPoles[0].gain * white;
+        state.pink1 = pinkPoles[1].pole * state.pink1 + pinkPoles[1].gain * white;
+        state.pink2 = pinkPoles[2].pole * state.pink2 + pinkPoles[2].gain * white;
+        return state.pink0 + state.pink1 + state.pink2 + pinkDirectGain * white;
     }
+
+    /** The magnitude of a colour's filter at one frequency. */
+    static double responseOf (NoiseColour colour, float brownPole, double hz, double sampleRate);
 
     float differentiate (float input) noexcept
     {

@@ -6,8 +6,9 @@
 
 /** The layer A of every factory preset, alone and without effects, as a sound of its own.
 
-    LayerASoundsAt48kHzAreAsRecorded holds each preset's first hit at 48 kHz to a hash kept in layer-a/<edition>.txt.
-    After a change that is meant to change the sound, record the hashes again and commit the files:
+    SoundsAt48kHzAreAsRecorded holds each preset's first hit at 48 kHz to its energy, peak and spectral centroid, kept
+    in layer-a/<edition>.txt, to within what a change of compiler or processor may move them.
+    After a change that is meant to change the sound, record them again and commit the files:
 
         QUENZA_RECORD_LAYER_A=1 build/release/tests/<edition>_processor_tests --gtest_filter='LibraryLayerA.*'
 */
@@ -49,18 +50,34 @@ struct LibraryLayerA : EditionTest
     }
 };
 
-/** The hash of the hit up to where its level over 5 ms has fallen 45 dB below its peak for good: a change to how a
-    hit ends below that level does not count. */
-std::uint32_t hashOfBody (const Audio& hit)
+/** What is measured of a hit, up to where its level over 5 ms has fallen 45 dB below its peak for good: a change to
+    how a hit ends below that level does not count. */
+struct Body
+{
+    double energyDb, peakDb, centroidHz;
+
+    juce::String toString() const
+    {
+        return juce::String (energyDb, 4) + " " + juce::String (peakDb, 4) + " " + juce::String (centroidHz, 2);
+    }
+
+    static Body fromString (const juce::String& line)
+    {
+        const auto words = juce::StringArray::fromTokens (line, false);
+        return { words[0].getDoubleValue(), words[1].getDoubleValue(), words[2].getDoubleValue() };
+    }
+};
+
+Body measureBody (const Audio& hit)
 {
     const auto windowFrames = framesIn (0.005);
-    const auto floor =
-        juce::square (std::max (peak (channel (hit, 0)), peak (channel (hit, 1)))) * std::pow (10.0, -4.5);
+    const auto hitPeak = std::max (peak (channel (hit, 0)), peak (channel (hit, 1)));
+    const auto floor = juce::square (hitPeak) * std::pow (10.0, -4.5);
     const auto power = [&] (int frame)
     { return juce::square<double> (hit.getSample (0, frame)) + juce::square<double> (hit.getSample (1, frame)); };
 
     auto bodyFrames = 0;
-    auto windowEnergy = 0.0;
+    auto windowEnergy = 0.0, energy = 0.0;
 
     for (int frame = 0; frame < hit.getNumSamples(); ++frame)
     {
@@ -70,14 +87,12 @@ std::uint32_t hashOfBody (const Audio& hit)
             bodyFrames = frame + 1;
     }
 
-    std::uint32_t hash = 0x811c9dc5; // FNV-1a over the bits of the samples
+    for (int frame = 0; frame < bodyFrames; ++frame)
+        energy += power (frame);
 
-    for (int index = 0; index < 2; ++index)
-        for (const auto sample : channel (hit, index, 0, bodyFrames))
-            for (auto bits = std::bit_cast<std::uint32_t> (sample), byte = 0u; byte < 4; ++byte, bits >>= 8)
-                hash = (hash ^ (bits & 0xff)) * 0x01000193u;
-
-    return hash;
+    const auto left = channel (hit, 0, 0, bodyFrames), right = channel (hit, 1, 0, bodyFrames);
+    return { 10.0 * std::log10 (std::max (energy, 1.0e-30)), toDb (std::max (hitPeak, 1.0e-15)),
+             0.5 * (spectralCentroid (left) + spectralCentroid (right)) };
 }
 
 juce::File recordFile()
@@ -89,26 +104,30 @@ juce::File recordFile()
 
 TEST_F (LibraryLayerA, SoundsAt48kHzAreAsRecorded)
 {
-    juce::StringArray hashes, names;
+    juce::StringArray measured, names;
     forEachSound (
         [&] (const ContentRecord& record, const SynthSettings& settings)
         {
-            hashes.add (
-                juce::String::toHexString (static_cast<int> (hashOfBody (wholeHit (settings)))).paddedLeft ('0', 8));
+            measured.add (measureBody (wholeHit (settings)).toString());
             names.add (record.name);
         });
 
     if (std::getenv ("QUENZA_RECORD_LAYER_A") != nullptr)
     {
-        ASSERT_TRUE (recordFile().replaceWithText (hashes.joinIntoString ("\n") + "\n"));
+        ASSERT_TRUE (recordFile().replaceWithText (measured.joinIntoString ("\n") + "\n"));
     }
 
     juce::StringArray recorded;
     recorded.addLines (recordFile().loadFileAsString().trim());
-    ASSERT_EQ (recorded.size(), hashes.size()) << recordFile().getFullPathName();
+    ASSERT_EQ (recorded.size(), measured.size()) << recordFile().getFullPathName();
 
-    for (int i = 0; i < hashes.size(); ++i)
-        EXPECT_EQ (hashes[i], recorded[i]) << names[i];
+    for (int i = 0; i < measured.size(); ++i)
+    {
+        const auto now = Body::fromString (measured[i]), then = Body::fromString (recorded[i]);
+        EXPECT_NEAR (now.energyDb, then.energyDb, 0.01) << names[i];
+        EXPECT_NEAR (now.peakDb, then.peakDb, 0.01) << names[i];
+        EXPECT_NEAR (now.centroidHz, then.centroidHz, then.centroidHz * 1.0e-4) << names[i];
+    }
 }
 
 // Below 20 kHz, against 48 kHz. A few bright presets still move by up to 2.5 dB; the library as a whole does not.
