@@ -1,5 +1,6 @@
 #include "editor/QuenzaAudioProcessorEditor.h"
 
+#include "parameters/ParameterAccess.h"
 #include "presets/DataFolders.h"
 #include "processor/QuenzaAudioProcessor.h"
 #include "render/HitExport.h"
@@ -50,10 +51,12 @@ QuenzaAudioProcessorEditor::QuenzaAudioProcessorEditor (QuenzaAudioProcessor& ow
     // So that the first paint already shows the sound.
     timerCallback();
     startTimer (tickIntervalMs);
+    runTreeTimer (owner.parameters, true);
 }
 
 QuenzaAudioProcessorEditor::~QuenzaAudioProcessorEditor()
 {
+    runTreeTimer (processorRef.parameters, false);
     stopTimer();
     setLookAndFeel (nullptr);
 }

@@ -41,11 +41,27 @@ inline std::uint64_t hashOfValues (const std::vector<juce::RangedAudioParameter*
     return hash;
 }
 
-/** The tree, and with it the undo manager, learns of parameter changes from a timer. This tells it now, so that they
-    fall into the current undo transaction. Message thread.
+/** The tree, and with it the undo manager, learns of parameter changes from a timer while an editor is open, and at
+    each undo step. This tells it now, so that they fall into the current undo transaction. Message thread.
 */
 inline void flushParametersToTree (juce::AudioProcessorValueTreeState& tree)
 {
     tree.copyState();
+}
+
+/** Starts or stops the tree's own timer, which brings it up to date from 2 to 50 times a second. Each tick is a message
+    posted to the message thread, so it runs only while an editor needs it: a host may delete the instance at any
+    moment, and in a VST3 host on Linux a message still waiting for an instance that is gone can crash the host.
+    Message thread.
+*/
+inline void runTreeTimer (juce::AudioProcessorValueTreeState& tree, bool shouldRun)
+{
+    // The timer is a private base of the tree, which only this form of cast may name.
+    auto& timer = (juce::Timer&) tree;
+
+    if (! shouldRun)
+        timer.stopTimer();
+    else if (! timer.isTimerRunning())
+        timer.startTimerHz (10);
 }
 } // namespace quenza

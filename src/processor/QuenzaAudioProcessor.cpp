@@ -1,6 +1,7 @@
 #include "processor/QuenzaAudioProcessor.h"
 
 #include "editions/ParameterLayout.h"
+#include "parameters/ParameterAccess.h"
 #include "parameters/SettingsReaders.h"
 #include "platform/StoredPath.h"
 
@@ -28,6 +29,7 @@ QuenzaAudioProcessor::QuenzaAudioProcessor()
     : AudioProcessor (BusesProperties().withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
       parameters (*this, &undoManager, "PARAMETERS", createParameterLayout())
 {
+    runTreeTimer (parameters, false);
     applyPresetSample (presetStore.loadStartUpSound());
 }
 

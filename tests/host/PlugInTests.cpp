@@ -35,6 +35,10 @@ bool playsTone (const HostedPlugIn& plugIn, double hz)
 
 INSTANTIATE_TEST_SUITE_P (Each, PlugInTest, testing::ValuesIn (deliverables), nameOfDeliverable);
 
+using PlugInTeardown = testing::TestWithParam<Deliverable>;
+
+INSTANTIATE_TEST_SUITE_P (Each, PlugInTeardown, testing::ValuesIn (deliverables), nameOfDeliverable);
+
 TEST_P (PlugInTest, DescribesItselfToTheHost)
 {
     const auto description = plugIn->getPluginDescription();
@@ -136,6 +140,61 @@ TEST_P (PlugInTest, OpensAndClosesItsEditorWhileItPlays)
     }
 
     EXPECT_EQ (hitsLost, 0);
+}
+
+/** What a validating host does last: it changes every parameter from a thread of its own while the audio runs, asking
+    for each value's text as it goes, then deletes the instance from the message thread. A host's message thread is
+    often busy for a moment before it gets to that, and whatever the instance has left waiting for it meanwhile must not
+    outlive the instance.
+*/
+TEST_P (PlugInTeardown, SurvivesBeingDeletedRightAfterTheHostChangesEveryParameter)
+{
+    for (int round = 0; round < 16; ++round)
+    {
+        auto plugIn = std::make_unique<HostedPlugIn> (GetParam());
+        std::atomic<bool> changed = false, deleted = false;
+        runMessageLoop (50); // as a host lets a new instance settle
+
+        std::jthread audioThread (
+            [&] (const std::stop_token& stop)
+            {
+                while (! stop.stop_requested())
+                    plugIn->play (0.005, false);
+            });
+
+        const std::jthread hostThread (
+            [&, round]
+            {
+                juce::Random random (round);
+
+                for (auto* parameter : (*plugIn)->getParameters())
+                    for (int i = 0; i < 5; ++i)
+                    {
+                        const auto value = random.nextFloat();
+                        parameter->setValue (value);
+                        parameter->getValueForText (parameter->getText (value, 1024));
+                        parameter->getCurrentValueAsText();
+                    }
+
+                changed = true;
+            });
+
+        ASSERT_TRUE (waitUntil ([&] { return changed.load(); }));
+
+        juce::MessageManager::callAsync (
+            [&]
+            {
+                audioThread.request_stop();
+                audioThread.join();
+                plugIn.reset();
+                deleted = true;
+            });
+
+        // Busy elsewhere for a moment, long enough for a new instance's timers to come due.
+        std::this_thread::sleep_for (std::chrono::milliseconds (120));
+        ASSERT_TRUE (waitUntil ([&] { return deleted.load(); }));
+        runMessageLoop (5);
+    }
 }
 
 TEST (PlugIns, InstancesOfAllEditionsKeepToThemselvesInOneProcess)

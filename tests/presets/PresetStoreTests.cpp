@@ -8,7 +8,7 @@ using testing::ElementsAre;
 
 using Presets = PresetFixture;
 
-/** Runs the message loop until the tree's timer has passed on whatever changes were waiting for it. */
+/** Runs the message loop until the tree holds every parameter's value. */
 bool waitForTree (QuenzaAudioProcessor& processor)
 {
     auto& tree = processor.parameters;
@@ -79,7 +79,7 @@ TEST_F (Presets, ALoadOrARollIsOneUndoStepBetweenTheEditsAroundIt)
         const auto nameGiven = name();
 
         set ("smpTune", -4.56f);
-        ASSERT_TRUE (waitForTree (processor));
+        flushParametersToTree (processor.parameters); // as the editor's undo does first
 
         for (; ! steps.empty(); steps.pop_back())
         {
