@@ -104,12 +104,21 @@ inline Audio wholeHit (const SynthSettings& settings, double sampleRate = testRa
     return audio;
 }
 
-inline RateChange changeAtRate (const SynthSettings& settings, double sampleRate)
+/** What of a first hit lies below 20 kHz. */
+inline Band audibleBand (const SynthSettings& settings, double sampleRate)
 {
-    const auto audible = [&] (double rate) { return bandBelow (wholeHit (settings, rate), 20000.0, rate); };
-    const auto reference = audible (testRate), changed = audible (sampleRate);
+    return bandBelow (wholeHit (settings, sampleRate), 20000.0, sampleRate);
+}
+
+inline RateChange changeBetween (const Band& reference, const Band& changed)
+{
     return { 10.0 * std::log10 (changed.energy / reference.energy),
              1200.0 * std::log2 (changed.centroidHz / reference.centroidHz) };
+}
+
+inline RateChange changeAtRate (const SynthSettings& settings, double sampleRate)
+{
+    return changeBetween (audibleBand (settings, testRate), audibleBand (settings, sampleRate));
 }
 
 /** Four samples from the start to the tail of a first hit, alternately left and right. */

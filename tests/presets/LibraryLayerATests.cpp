@@ -133,13 +133,19 @@ TEST_F (LibraryLayerA, SoundsAt48kHzAreAsRecorded)
 // Below 20 kHz, against 48 kHz. A few bright presets still move by up to 2.5 dB; the library as a whole does not.
 TEST_F (LibraryLayerA, SoundsAsLoudAtEveryRate)
 {
+#ifdef __SANITIZE_THREAD__
+    GTEST_SKIP() << "Arithmetic on one thread, which the thread checker slows to minutes and has nothing to look at in";
+#endif
+
     std::map<double, std::vector<double>> changesDb;
 
     forEachSound (
         [&] (const ContentRecord&, const SynthSettings& settings)
         {
+            const auto reference = audibleBand (settings, testRate);
+
             for (const auto rate : { 44100.0, 96000.0, 192000.0 })
-                changesDb[rate].push_back (changeAtRate (settings, rate).levelDb);
+                changesDb[rate].push_back (changeBetween (reference, audibleBand (settings, rate)).levelDb);
         });
 
     for (auto& [rate, changes] : changesDb)
