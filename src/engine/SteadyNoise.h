@@ -37,10 +37,7 @@ struct SteadyNoise
     }
 
     /** The word drawn last, read as a signed number in -1..1, times the gain. */
-    float nextSigned() noexcept
-    {
-        return static_cast<float> (static_cast<std::int32_t> (nextWord())) * 0x1p-31f * gain;
-    }
+    float nextSigned() noexcept { return Xorshift::toSigned (nextWord()) * gain; }
 
     Xorshift random;
     double step = 1.0, phase = 0.0;

@@ -15,8 +15,14 @@ struct Xorshift
         return state;
     }
 
-    /** The next word read as a signed number, in -1..1. */
-    constexpr float nextSigned() noexcept { return static_cast<float> (static_cast<std::int32_t> (next())) * 0x1p-31f; }
+    /** A word read as a signed number, in -1..1. */
+    static constexpr float toSigned (std::uint32_t word) noexcept
+    {
+        return static_cast<float> (static_cast<std::int32_t> (word)) * 0x1p-31f;
+    }
+
+    /** The next word read as a signed number. */
+    constexpr float nextSigned() noexcept { return toSigned (next()); }
 
     /** The same without a float's rounding, for set-up: there that rounding can move a tap by a frame. */
     constexpr double nextSignedExact() noexcept { return static_cast<std::int32_t> (next()) * 0x1p-31; }
