@@ -10,6 +10,9 @@ inline constexpr double pi = std::numbers::pi;
 inline constexpr double twoPi = 2.0 * pi;
 inline constexpr double ln1000 = 6.907755278982137;
 
+/** The rate at which the voices were made to sound as they do. At any other they keep its level and colour. */
+inline constexpr double voicedSampleRate = 48000.0;
+
 /** The rate to work at when a caller gives none. */
 constexpr double validSampleRate (double sampleRate, double fallback = 48000.0) noexcept
 {

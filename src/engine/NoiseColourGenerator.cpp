@@ -52,7 +52,7 @@ void NoiseColourGenerator::prepare (double sampleRate, double bandCentreHz, doub
     const auto [entry, isNew] = calibrations.try_emplace ({ rate, bandCentreHz, q });
 
     if (isNew)
-        entry->second = rate == referenceRate ? calibrate (rate, bandCentreHz, q) : follow (rate, bandCentreHz, q);
+        entry->second = rate == voicedSampleRate ? calibrate (rate, bandCentreHz, q) : follow (rate, bandCentreHz, q);
 
     gains = entry->second;
 }
@@ -82,14 +82,14 @@ double NoiseColourGenerator::responseOf (NoiseColour colour, float brownPole, do
 NoiseColourGenerator::Gains NoiseColourGenerator::follow (double sampleRate, double bandCentreHz, double q) const
 {
     auto reference = *this;
-    reference.brownPole = static_cast<float> (cutoffPole (20.0, referenceRate));
-    const auto hz = std::min (bandCentreHz, 0.4 * std::min (sampleRate, referenceRate)); // where both can measure
-    auto result = reference.calibrate (referenceRate, hz, q);
+    reference.brownPole = static_cast<float> (cutoffPole (20.0, voicedSampleRate));
+    const auto hz = std::min (bandCentreHz, 0.4 * std::min (sampleRate, voicedSampleRate)); // where both can measure
+    auto result = reference.calibrate (voicedSampleRate, hz, q);
 
     for (std::size_t i = 1; i < result.size(); ++i)
     {
         const auto each = static_cast<NoiseColour> (i);
-        result[i] = static_cast<float> (result[i] * responseOf (each, reference.brownPole, hz, referenceRate)
+        result[i] = static_cast<float> (result[i] * responseOf (each, reference.brownPole, hz, voicedSampleRate)
                                         / responseOf (each, brownPole, hz, sampleRate));
     }
 

@@ -95,11 +95,9 @@ private:
         return difference;
     }
 
-    static constexpr double referenceRate = 48000.0;
-
     Gains calibrate (double sampleRate, double bandCentreHz, double q) const;
 
-    /** The gains calibrated at the reference rate, moved to this one: each colour as dense in the band as it is there,
+    /** The gains calibrated at the voiced rate, moved to this one: each colour as dense in the band as it is there,
         rather than as loud through the band's skirts, which reach further up as the rate rises. */
     Gains follow (double sampleRate, double bandCentreHz, double q) const;
 

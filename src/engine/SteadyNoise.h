@@ -5,9 +5,6 @@
 
 namespace quenza
 {
-/** The rate at which the voices' noise draws its numbers, whatever the rate it plays at. */
-inline constexpr double noiseDrawRate = 48000.0;
-
 /** White noise that draws a number 48000 times a second at any rate, and holds each until the next.
 
     So a hit plays the same noise at every rate, with the same power per hertz below 20 kHz: a band of it is as loud,
@@ -21,9 +18,9 @@ struct SteadyNoise
 
     SteadyNoise (std::uint32_t seed, double sampleRate) noexcept
         : random { seed },
-          step (noiseDrawRate / sampleRate),
+          step (voicedSampleRate / sampleRate),
           phase (1.0 - std::min (step, 1.0)),
-          gain (static_cast<float> (std::sqrt (std::min (sampleRate / noiseDrawRate, 1.0))))
+          gain (static_cast<float> (std::sqrt (std::min (sampleRate / voicedSampleRate, 1.0))))
     {
     }
 

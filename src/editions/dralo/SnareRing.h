@@ -48,7 +48,7 @@ private:
         const auto feedback = static_cast<float> (decay60Coefficient (decaySeconds * hz));
 
         // As bright at a higher rate as at 48 kHz, where the loop's low-pass is fully open.
-        const auto brightestHz = std::min (hit.highestHz, highestVoiceHz (48000.0));
+        const auto brightestHz = std::min (hit.highestHz, highestVoiceHz (voicedSampleRate));
         const auto darkest = std::min (brightestHz, 4.0 * hz) / brightestHz;
         const auto dampingHz = brightestHz * std::pow (darkest, limit01 (hit.settings.ringDamp));
         resonator.setTuning (hz, feedback, false, dampingHz);

@@ -23,7 +23,7 @@ void ClapTone::prepare (double newSampleRate) noexcept
     sampleRate = newSampleRate;
     highestHz = static_cast<float> (std::min (highestVoiceHz (sampleRate), 16000.0));
     quietFramesBeforeTheEnd = static_cast<std::size_t> (std::lround (quietSecondsBeforeTheEnd * sampleRate));
-    squashPerRate = static_cast<float> (std::sqrt (48000.0 / sampleRate));
+    squashPerRate = static_cast<float> (std::sqrt (voicedSampleRate / sampleRate));
     isTuned = false;
     reset();
 }

@@ -23,7 +23,7 @@ void MetalNoise::prepare (double givenSampleRate)
     sampleRate = validSampleRate (givenSampleRate);
 
     // The loudness model expects a new number in every frame; above 48 kHz the noise holds each for more than one.
-    whiteGain = static_cast<float> (std::sqrt (std::min (noiseDrawRate / sampleRate, 1.0)));
+    whiteGain = static_cast<float> (std::sqrt (std::min (voicedSampleRate / sampleRate, 1.0)));
     band.prepare (sampleRate);
     level.prepare (sampleRate);
 
