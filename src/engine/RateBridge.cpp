@@ -1,0 +1,216 @@
+#include "engine/RateBridge.h"
+
+#include <juce_dsp/juce_dsp.h>
+
+#include <complex>
+
+namespace quenza
+{
+namespace
+{
+constexpr double passEdgeHz = 20000.0;
+constexpr double stopEdgeHz = 24500.0;
+constexpr double stopAttenuationDb = 75.0;
+constexpr double lowestFullBandRate = 44100.0; // where the stop band still folds back above the pass band
+constexpr int phasesPerTick = 256;
+constexpr std::size_t tapGroup = 8; // taps summed side by side, so that the sums vectorise
+
+/** The low-pass, drawn at `phasesPerTick` points a voiced frame and followed by zeros for reading past its end. */
+struct Kernel
+{
+    std::vector<float> table;
+    int lengthTicks = 0;
+};
+
+/** A Kaiser-windowed sinc, made minimum-phase through its cepstrum: the same magnitude, with its energy at the start.
+ */
+Kernel designKernel()
+{
+    const auto transition = (stopEdgeHz - passEdgeHz) / voicedSampleRate;
+    const auto cutoff = 0.5 * (passEdgeHz + stopEdgeHz) / voicedSampleRate;
+    const auto beta = 0.1102 * (stopAttenuationDb - 8.7);
+
+    Kernel kernel;
+    kernel.lengthTicks = static_cast<int> (std::ceil ((stopAttenuationDb - 7.95) / (2.285 * twoPi * transition)));
+
+    const auto numPoints = kernel.lengthTicks * phasesPerTick + 1;
+    const auto order = static_cast<int> (std::ceil (std::log2 (8.0 * numPoints)));
+    const auto size = 1 << order;
+    const juce::dsp::FFT fft (order);
+    std::vector<juce::dsp::Complex<float>> signal (static_cast<std::size_t> (size)), spectrum (signal.size());
+
+    const auto halfLength = 0.5 * kernel.lengthTicks;
+
+    for (int i = 0; i < numPoints; ++i)
+    {
+        const auto ticks = static_cast<double> (i) / phasesPerTick - halfLength;
+        const auto x = twoPi * cutoff * ticks;
+        const auto sinc = std::abs (x) < 1.0e-12 ? 1.0 : std::sin (x) / x;
+        const auto edge = ticks / halfLength;
+        const auto window = std::cyl_bessel_i (0.0, beta * std::sqrt (std::max (0.0, 1.0 - edge * edge)))
+                            / std::cyl_bessel_i (0.0, beta);
+        signal[static_cast<std::size_t> (i)] = static_cast<float> (sinc * window);
+    }
+
+    // The cepstrum of the log magnitude, folded onto its causal half, is that of the minimum-phase filter.
+    fft.perform (signal.data(), spectrum.data(), false);
+    const auto floor = 1.0e-9f * std::abs (spectrum[0]);
+
+    for (auto& bin : spectrum)
+        bin = std::log (std::max (std::abs (bin), floor));
+
+    fft.perform (spectrum.data(), signal.data(), true);
+
+    for (int i = 1; i < size; ++i)
+        signal[static_cast<std::size_t> (i)] = i < size / 2    ? 2.0f * signal[static_cast<std::size_t> (i)].real()
+                                               : i == size / 2 ? signal[static_cast<std::size_t> (i)].real()
+                                                               : 0.0f;
+
+    signal[0] = signal[0].real();
+    fft.perform (signal.data(), spectrum.data(), false);
+
+    for (auto& bin : spectrum)
+        bin = std::exp (bin);
+
+    fft.perform (spectrum.data(), signal.data(), true);
+
+    kernel.table.assign (static_cast<std::size_t> (numPoints + phasesPerTick + 2), 0.0f);
+    auto sum = 0.0;
+
+    for (int i = 0; i < numPoints; ++i)
+        sum += signal[static_cast<std::size_t> (i)].real();
+
+    // Whatever the offset, the frames it falls between add up to a gain of one.
+    for (int i = 0; i < numPoints; ++i)
+        kernel.table[static_cast<std::size_t> (i)] =
+            static_cast<float> (signal[static_cast<std::size_t> (i)].real() * phasesPerTick / sum);
+
+    return kernel;
+}
+
+const Kernel& kernel()
+{
+    static const Kernel designed = designKernel();
+    return designed;
+}
+} // namespace
+
+void RateBridge::prepare (double sampleRate)
+{
+    const auto rate = validSampleRate (sampleRate);
+    passesThrough = rate == voicedSampleRate;
+    ticksPerFrame = voicedSampleRate / rate;
+    kernelTable = &kernel().table;
+    cutoffScale = static_cast<float> (std::min (1.0, rate / lowestFullBandRate));
+    const auto reach = static_cast<std::size_t> (std::ceil (kernel().lengthTicks / cutoffScale));
+    numTaps = passesThrough ? 0 : (reach + tapGroup - 1) / tapGroup * tapGroup;
+
+    const auto capacity = numTaps + static_cast<std::size_t> (std::ceil (chunkFrames * ticksPerFrame)) + 2;
+
+    for (auto& side : history)
+        side.assign (passesThrough ? 0 : capacity, 0.0f);
+
+    weights.assign (numTaps, 0.0f);
+    phases.assign (passesThrough ? 0 : (phasesPerTick + 1) * numTaps, 0.0f);
+
+    for (std::size_t phase = 0; phase < phases.size() / std::max<std::size_t> (numTaps, 1); ++phase)
+        for (std::size_t tap = 0; tap < numTaps; ++tap)
+            phases[phase * numTaps + numTaps - 1 - tap] =
+                kernelAt (static_cast<double> (phase) / phasesPerTick + static_cast<double> (tap));
+
+    reset();
+}
+
+void RateBridge::reset() noexcept
+{
+    for (auto& side : history)
+        std::fill_n (side.begin(), std::min (numTaps, side.size()), 0.0f);
+
+    heldTicks = numTaps;
+    firstTick = -static_cast<std::int64_t> (numTaps);
+    nextTick = 0;
+    frame = 0;
+    ticksSinceSound = numTaps;
+}
+
+float RateBridge::kernelAt (double ticks) const noexcept
+{
+    const auto& table = *kernelTable;
+    const auto position = static_cast<double> (cutoffScale) * ticks * phasesPerTick;
+
+    if (position < 0.0 || position >= static_cast<double> (table.size() - 1))
+        return 0.0f;
+
+    const auto index = static_cast<std::size_t> (position);
+    const auto fraction = static_cast<float> (position - static_cast<double> (index));
+    return cutoffScale * (table[index] + fraction * (table[index + 1] - table[index]));
+}
+
+void RateBridge::hear (const StereoChunk& made) noexcept
+{
+    const auto& right = made[made.isStereo() ? 1 : 0];
+
+    for (std::size_t i = 0; i < made.numFrames; ++i, ++heldTicks, ++nextTick)
+    {
+        history[0][heldTicks] = made[0][i];
+        history[1][heldTicks] = right[i];
+        ticksSinceSound = made[0][i] != 0.0f || right[i] != 0.0f ? 0 : std::min (ticksSinceSound + 1, numTaps);
+    }
+}
+
+void RateBridge::hearSilenceUpTo (std::int64_t lastTick) noexcept
+{
+    for (; nextTick <= lastTick; ++heldTicks, ++nextTick)
+    {
+        history[0][heldTicks] = history[1][heldTicks] = 0.0f;
+        ticksSinceSound = std::min (ticksSinceSound + 1, numTaps);
+    }
+}
+
+const float* RateBridge::weightsAt (double offset) noexcept
+{
+    const auto position = offset * phasesPerTick;
+    const auto phase = std::min (static_cast<std::size_t> (position), static_cast<std::size_t> (phasesPerTick - 1));
+    const auto fraction = static_cast<float> (position - static_cast<double> (phase));
+    const auto* below = phases.data() + phase * numTaps;
+    const auto* above = below + numTaps;
+
+    for (std::size_t tap = 0; tap < numTaps; ++tap)
+        weights[tap] = below[tap] + fraction * (above[tap] - below[tap]);
+
+    return weights.data();
+}
+
+void RateBridge::read (StereoChunk& sound) noexcept
+{
+    for (std::size_t i = 0; i < sound.numFrames; ++i, ++frame)
+    {
+        const auto time = static_cast<double> (frame) * ticksPerFrame;
+        const auto tick = static_cast<std::int64_t> (std::floor (time));
+        const auto* frameWeights = weightsAt (time - static_cast<double> (tick));
+        const auto oldest = static_cast<std::size_t> (tick - firstTick) + 1 - numTaps;
+
+        for (std::size_t side = 0; side < sound.numSides; ++side)
+        {
+            const auto* heard = history[side].data() + oldest;
+            std::array<float, tapGroup> sums {};
+
+            for (std::size_t group = 0; group < numTaps; group += tapGroup)
+                for (std::size_t k = 0; k < tapGroup; ++k)
+                    sums[k] += heard[group + k] * frameWeights[group + k];
+
+            sound[side][i] = ((sums[0] + sums[1]) + (sums[2] + sums[3])) + ((sums[4] + sums[5]) + (sums[6] + sums[7]));
+        }
+    }
+
+    // Keep the ticks that the next frames can still reach.
+    const auto spent = heldTicks - numTaps;
+
+    for (auto& side : history)
+        std::copy (side.begin() + static_cast<std::ptrdiff_t> (spent),
+                   side.begin() + static_cast<std::ptrdiff_t> (heldTicks), side.begin());
+
+    firstTick += static_cast<std::int64_t> (spent);
+    heldTicks = numTaps;
+}
+} // namespace quenza
