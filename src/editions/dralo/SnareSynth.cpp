@@ -4,19 +4,20 @@ namespace quenza
 {
 void SnareSynth::prepare (double newSampleRate)
 {
-    sampleRate = validSampleRate (newSampleRate);
+    const auto sessionRate = validSampleRate (newSampleRate);
     stage = Stage::idle;
 
     body.prepare();
-    wires.prepare (newSampleRate);
-    ring.prepare (sampleRate);
-    snap.prepare (sampleRate);
-    layerEnvelope.prepare (EnvelopeClock::byInverseRate (static_cast<float> (1.0 / sampleRate)));
+    wires.prepare (voicedSampleRate);
+    ring.prepare (voicedSampleRate);
+    snap.prepare (voicedSampleRate);
+    layerEnvelope.prepare (EnvelopeClock::byInverseRate (static_cast<float> (1.0 / voicedSampleRate)));
+    bridge.prepare (sessionRate);
 
     followSettings();
-    blend.prepare (sampleRate);
-    drive.prepare (sampleRate);
-    outputGain.prepare (sampleRate);
+    blend.prepare (voicedSampleRate);
+    drive.prepare (sessionRate);
+    outputGain.prepare (sessionRate);
 }
 
 void SnareSynth::applySettings (const SynthSettings& newSettings) noexcept
@@ -37,7 +38,7 @@ void SnareSynth::followSettings() noexcept
 
 void SnareSynth::trigger (float velocity) noexcept
 {
-    const SnareHit hit (settings, velocity, sampleRate);
+    const SnareHit hit (settings, velocity, voicedSampleRate);
 
     body.trigger (hit);
     wires.trigger (hit);
@@ -47,6 +48,7 @@ void SnareSynth::trigger (float velocity) noexcept
     layerEnvelope.restart();
     drive.trigger (hit);
     outputGain.snap();
+    bridge.startHit();
 
     stage = Stage::strike;
     velocityGain = static_cast<float> (1.0 - hit.softness);
@@ -57,10 +59,13 @@ void SnareSynth::renderBlock (juce::AudioBuffer<float>& span, const float* sampl
     const juce::ScopedNoDenormals noDenormals;
     const auto numFrames = static_cast<std::size_t> (span.getNumChannels() > 0 ? span.getNumSamples() : 0);
 
-    for (std::size_t start = 0; start < numFrames && (stage != Stage::idle || sampleLayer != nullptr);)
+    for (std::size_t start = 0; start < numFrames && (isSounding() || sampleLayer != nullptr);)
     {
         const auto maxFrames = std::min (chunkFrames, numFrames - start);
-        auto sound = stage == Stage::idle ? StereoChunk::silence (maxFrames) : renderHit (maxFrames);
+        auto sound = isSounding() ? bridge.next (
+                         maxFrames, false, [this] { return stage != Stage::idle; },
+                         [this] (std::size_t frames) { return renderHit (frames); })
+                                  : StereoChunk::silence (maxFrames);
 
         if (sampleLayer != nullptr)
             sound.add (sampleLayer + start, 1.0f);

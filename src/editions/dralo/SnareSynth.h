@@ -6,14 +6,17 @@
 #include "editions/dralo/SnareSnap.h"
 #include "editions/dralo/SnareWires.h"
 #include "engine/LayerEnvelope.h"
+#include "engine/RateBridge.h"
 
 namespace quenza
 {
 /** Dralo's layer A.
 
         body ----------+
-                       blend --+-- envelope --+-- drive -- output gain
-        wires -- ring -+      snap         layer B
+                       blend --+-- envelope -- to the session's rate --+-- drive -- output gain
+        wires -- ring -+      snap                                   layer B
+
+    The hit is made at the voiced rate; layer B, the drive and the output gain work at the session's.
 
     Blend, drive, output, noise colour, layer gain and the envelope act on a sounding hit; the rest waits for the next.
 */
@@ -40,6 +43,7 @@ private:
     };
 
     void followSettings() noexcept;
+    bool isSounding() const noexcept { return stage != Stage::idle || bridge.rings(); }
 
     // These stop short of `maxFrames` where the stage ends.
     StereoChunk renderHit (std::size_t maxFrames) noexcept;
@@ -47,7 +51,6 @@ private:
     Sources renderRingTail (std::size_t maxFrames) noexcept;
 
     SynthSettings settings;
-    double sampleRate = 48000.0;
 
     SnareBody body;
     SnareWires wires;
@@ -55,6 +58,7 @@ private:
     SnareSnap snap;
     ConstantPowerRamp blend;
     LayerEnvelope layerEnvelope;
+    RateBridge bridge;
     SnareDrive drive;
     LinearRamp outputGain;
 

@@ -9,16 +9,16 @@ constexpr float sampleLayerLevel = 0.5f;
 
 void ClapSynth::prepare (double newSampleRate)
 {
-    const auto sampleRate = validSampleRate (newSampleRate);
-    hands.prepare (sampleRate);
-    tone.prepare (sampleRate);
-    layerEnvelope.prepare (EnvelopeClock::dividing (sampleRate));
+    hands.prepare (voicedSampleRate);
+    tone.prepare (voicedSampleRate);
+    layerEnvelope.prepare (EnvelopeClock::dividing (voicedSampleRate));
 
     for (auto& colour : colours)
-        colour.prepare (sampleRate, 1800.0, 1.2);
+        colour.prepare (voicedSampleRate, 1800.0, 1.2);
 
+    bridge.prepare (newSampleRate);
     followSettings();
-    outputGain.prepare (sampleRate);
+    outputGain.prepare (validSampleRate (newSampleRate));
 }
 
 void ClapSynth::applySettings (const SynthSettings& newSettings) noexcept
@@ -48,6 +48,8 @@ void ClapSynth::trigger (float velocity) noexcept
         outputGain.snap();
     }
 
+    bridge.startHit();
+
     for (auto& colour : colours)
         colour.reset();
 
@@ -65,7 +67,10 @@ void ClapSynth::renderBlock (juce::AudioBuffer<float>& span, const float* sample
     while (start < numFrames && (isSounding() || sampleLayer != nullptr))
     {
         const auto maxFrames = std::min (chunkFrames, numFrames - start);
-        auto sound = isSounding() ? renderHit (maxFrames) : StereoChunk::silence (maxFrames);
+        auto sound = isSounding() ? bridge.next (
+                         maxFrames, stereo, [this] { return hitSounds(); },
+                         [this] (std::size_t frames) { return renderHit (frames); })
+                                  : StereoChunk::silence (maxFrames);
 
         if (sampleLayer != nullptr)
             sound.add (sampleLayer + start, sampleLayerLevel);

@@ -5,13 +5,16 @@
 #include "editions/kelup/ClapTone.h"
 #include "engine/LayerEnvelope.h"
 #include "engine/LinearRamp.h"
+#include "engine/RateBridge.h"
 
 namespace quenza
 {
 /** Kelup's layer A.
 
-        taps and tail -- noise colour -- tone -- envelope --+-- drive -- output gain
-                                                         layer B
+        taps and tail -- noise colour -- tone -- envelope -- to the session's rate --+-- drive -- output gain
+                                                                                  layer B
+
+    The hit is made at the voiced rate; layer B, the drive and the output gain work at the session's.
 
     Decays, tone, colour, drive, output, layer gain and the envelope act on a sounding hit; the rest waits for the next.
 */
@@ -25,7 +28,9 @@ public:
 
 private:
     /** Until the taps and the tail are over and the tone filter has died away. */
-    bool isSounding() const noexcept { return hands.isPlaying() || tone.rings(); }
+    bool hitSounds() const noexcept { return hands.isPlaying() || tone.rings(); }
+
+    bool isSounding() const noexcept { return hitSounds() || bridge.rings(); }
 
     void followSettings() noexcept;
 
@@ -39,6 +44,7 @@ private:
     std::array<NoiseColourGenerator, 2> colours;
     ClapTone tone;
     LayerEnvelope layerEnvelope;
+    RateBridge bridge;
     ClapDrive drive;
     LinearRamp outputGain;
 

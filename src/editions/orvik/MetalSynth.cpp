@@ -24,18 +24,21 @@ void addSampleLayer (StereoChunk& sound, const float* samples, const MetalDrive&
 
 void MetalSynth::prepare (double newSampleRate)
 {
-    sampleRate = validSampleRate (newSampleRate);
+    const auto sessionRate = validSampleRate (newSampleRate);
     hit = {};
 
-    oscillators.prepare (sampleRate);
-    noise.prepare (newSampleRate);
-    blend.prepare (sampleRate);
-    driveAmount.prepare (sampleRate);
-    outputGain.prepare (sampleRate);
-    filter.prepare (sampleRate);
-    envelope.prepare (sampleRate);
-    layerEnvelope.prepare (EnvelopeClock::dividing (sampleRate));
-    loudness.prepare (sampleRate);
+    oscillators.prepare (voicedSampleRate);
+    noise.prepare (voicedSampleRate);
+    blend.prepare (voicedSampleRate);
+    driveAmount.prepare (voicedSampleRate);
+    filter.prepare (voicedSampleRate);
+    envelope.prepare (voicedSampleRate);
+    layerEnvelope.prepare (EnvelopeClock::dividing (voicedSampleRate));
+    loudness.prepare (voicedSampleRate);
+
+    bridge.prepare (sessionRate);
+    sampleLayerDrive.prepare (sessionRate);
+    outputGain.prepare (sessionRate);
 
     followSettings();
     snapSmoothers();
@@ -62,6 +65,7 @@ void MetalSynth::trigger (float velocity) noexcept
     filter.start (settings.lowBand > 0.0f, hit.stereo);
     envelope.start (settings.holdLevel, settings.holdTime);
     layerEnvelope.restart();
+    bridge.startHit();
 
     followSettings();
     snapSmoothers();
@@ -78,7 +82,9 @@ void MetalSynth::followSettings() noexcept
     updateToneFilter (mix, tracking);
     updateLowBand (mix, tracking);
 
-    driveAmount.setTarget (limit01 (limit01 (settings.drive) + hit.driveOffset));
+    const auto drive = limit01 (limit01 (settings.drive) + hit.driveOffset);
+    driveAmount.setTarget (drive);
+    sampleLayerDrive.setTarget (drive);
     outputGain.setTarget (settings.outputGain());
     envelope.setDecay (settings.decay);
 }
@@ -88,7 +94,7 @@ LoudnessModel::Mix MetalSynth::updateSources (double pitchRatio, double tracking
     const auto crossMod = oscillators.isCrossModulated() ? settings.xmod : 0.0f;
     const auto blendAngle = limit01<double> (settings.tone) * toneQuarterTurn;
     const auto noiseHz =
-        std::min (1500.0 * std::pow (8.0, limit01<double> (settings.noiseColor)), highestVoiceHz (sampleRate));
+        std::min (1500.0 * std::pow (8.0, limit01<double> (settings.noiseColor)), highestVoiceHz (voicedSampleRate));
 
     oscillators.setTuning (settings.metalBank, settings.metallicSpread, pitchRatio);
 
@@ -153,7 +159,7 @@ void MetalSynth::updateLowBand (const LoudnessModel::Mix& mix, double tracking) 
 
 double MetalSynth::prewarpedAt (double cutoffHz, double lowestHz) const noexcept
 {
-    return prewarp (limit (cutoffHz, lowestHz, highestVoiceHz (sampleRate)), sampleRate);
+    return prewarp (limit (cutoffHz, lowestHz, highestVoiceHz (voicedSampleRate)), voicedSampleRate);
 }
 
 void MetalSynth::snapSmoothers() noexcept
@@ -163,6 +169,7 @@ void MetalSynth::snapSmoothers() noexcept
     blend.snap();
     driveAmount.snap();
     filter.snap();
+    sampleLayerDrive.snap();
     outputGain.snap();
 }
 
@@ -176,8 +183,16 @@ void MetalSynth::renderBlock (juce::AudioBuffer<float>& span, const float* sampl
     std::size_t start = 0;
     filter.beginSpan();
 
-    while (start < numFrames && envelope.isActive())
-        start += renderHit (span, start, std::min (numFrames - start, chunkFrames), sampleLayer);
+    while (start < numFrames && isSounding())
+    {
+        auto sound = bridge.next (
+            std::min (numFrames - start, chunkFrames), hit.stereo, [this] { return envelope.isActive(); },
+            [this] (std::size_t frames) { return renderHit (frames); });
+
+        finish (sound, sampleLayer != nullptr ? sampleLayer + start : nullptr);
+        sound.addTo (span, start);
+        start += sound.numFrames;
+    }
 
     if (envelope.isActive())
         return;
@@ -189,14 +204,11 @@ void MetalSynth::renderBlock (juce::AudioBuffer<float>& span, const float* sampl
         renderIdle (span, start, std::min (numFrames - start, chunkFrames), sampleLayer);
 }
 
-/** Returns the number of frames rendered, which is less than `maxFrames` when the hit ends. */
-std::size_t MetalSynth::renderHit (juce::AudioBuffer<float>& span, std::size_t start, std::size_t maxFrames,
-                                   const float* sampleLayer) noexcept
+StereoChunk MetalSynth::renderHit (std::size_t maxFrames) noexcept
 {
     Chunk levels;
     const auto numFrames = envelope.render (levels, maxFrames);
     const MetalDrive drive (driveAmount.next (numFrames), numFrames);
-    const auto outputGains = outputGain.next (numFrames);
 
     StereoChunk sound (numFrames, hit.stereo);
     renderSources (sound);
@@ -204,13 +216,18 @@ std::size_t MetalSynth::renderHit (juce::AudioBuffer<float>& span, std::size_t s
     filter.process (sound);
     sound.applyGains (levels);
     layerEnvelope.process (sound, settings, static_cast<float> (headroom * voiceLevel) * hit.gain);
+    return sound;
+}
+
+/** The output gain, and layer B through the drive. */
+void MetalSynth::finish (StereoChunk& sound, const float* sampleLayer) noexcept
+{
+    const auto outputGains = outputGain.next (sound.numFrames);
+    const auto driveAmounts = sampleLayerDrive.next (sound.numFrames);
     sound.applyGains (outputGains);
 
     if (sampleLayer != nullptr)
-        addSampleLayer (sound, sampleLayer + start, drive, outputGains);
-
-    sound.addTo (span, start);
-    return numFrames;
+        addSampleLayer (sound, sampleLayer, { driveAmounts, sound.numFrames }, outputGains);
 }
 
 void MetalSynth::renderSources (StereoChunk& sound) noexcept
@@ -230,7 +247,7 @@ void MetalSynth::renderIdle (juce::AudioBuffer<float>& span, std::size_t start, 
                              const float* sampleLayer) noexcept
 {
     auto sound = StereoChunk::silence (numFrames);
-    addSampleLayer (sound, sampleLayer + start, { driveAmount.next (numFrames), numFrames },
+    addSampleLayer (sound, sampleLayer + start, { sampleLayerDrive.next (numFrames), numFrames },
                     outputGain.next (numFrames));
     sound.addTo (span, start);
 }

@@ -7,10 +7,15 @@
 #include "editions/orvik/OscillatorBank.h"
 #include "editions/orvik/SynthSettings.h"
 #include "engine/LayerEnvelope.h"
+#include "engine/RateBridge.h"
 
 namespace quenza
 {
-/** Orvik's layer A, a `SynthVoice`: metal and noise, blended, driven, filtered and shaped by two envelopes. */
+/** Orvik's layer A, a `SynthVoice`: metal and noise, blended, driven, filtered and shaped by two envelopes.
+
+    The hit is made at the voiced rate and carried to the session's, where the output gain and layer B, through its own
+    copy of the drive, join it.
+*/
 class MetalSynth
 {
 public:
@@ -37,23 +42,28 @@ private:
     double prewarpedAt (double cutoffHz, double lowestHz) const noexcept;
     void snapSmoothers() noexcept;
 
-    std::size_t renderHit (juce::AudioBuffer<float>& span, std::size_t start, std::size_t maxFrames,
-                           const float* sampleLayer) noexcept;
+    bool isSounding() const noexcept { return envelope.isActive() || bridge.rings(); }
+
+    /** Stops short where the hit ends. */
+    StereoChunk renderHit (std::size_t maxFrames) noexcept;
     void renderSources (StereoChunk& sound) noexcept;
+    void finish (StereoChunk& sound, const float* sampleLayer) noexcept;
     void renderIdle (juce::AudioBuffer<float>& span, std::size_t start, std::size_t numFrames,
                      const float* sampleLayer) noexcept;
 
-    double sampleRate = 48000.0;
     SynthSettings settings;
     Hit hit;
 
     OscillatorBank oscillators;
     MetalNoise noise;
     ConstantPowerRamp blend;
-    LinearRamp driveAmount, outputGain;
+    LinearRamp driveAmount;
     MetalFilter filter;
     MetalEnvelope envelope;
     LayerEnvelope layerEnvelope;
     LoudnessModel loudness;
+
+    RateBridge bridge;
+    LinearRamp sampleLayerDrive, outputGain; // at the session's rate
 };
 } // namespace quenza
