@@ -130,30 +130,25 @@ TEST_F (LibraryLayerA, SoundsAt48kHzAreAsRecorded)
     }
 }
 
-// Below 20 kHz, against 48 kHz. A few bright presets still move by up to 2.5 dB; the library as a whole does not.
+// Below 20 kHz, against 48 kHz: every layer A keeps its level and its colour at every common rate.
 TEST_F (LibraryLayerA, SoundsAsLoudAtEveryRate)
 {
 #ifdef __SANITIZE_THREAD__
     GTEST_SKIP() << "Arithmetic on one thread, which the thread checker slows to minutes and has nothing to look at in";
 #endif
 
-    std::map<double, std::vector<double>> changesDb;
-
     forEachSound (
-        [&] (const ContentRecord&, const SynthSettings& settings)
+        [&] (const ContentRecord& record, const SynthSettings& settings)
         {
             const auto reference = audibleBand (settings, testRate);
 
-            for (const auto rate : { 44100.0, 96000.0, 192000.0 })
-                changesDb[rate].push_back (changeBetween (reference, audibleBand (settings, rate)).levelDb);
+            for (const auto rate : { 44100.0, 88200.0, 96000.0, 176400.0, 192000.0 })
+            {
+                const auto change = changeBetween (reference, audibleBand (settings, rate));
+                EXPECT_NEAR (change.levelDb, 0.0, unheardRateChange.levelDb) << record.name << " at " << rate;
+                EXPECT_NEAR (change.centroidCents, 0.0, unheardRateChange.centroidCents)
+                    << record.name << " at " << rate;
+            }
         });
-
-    for (auto& [rate, changes] : changesDb)
-    {
-        std::ranges::sort (changes);
-        EXPECT_NEAR (changes[changes.size() / 2], 0.0, unheardRateChange.levelDb) << rate;
-        EXPECT_GT (changes.front(), -2.5) << rate;
-        EXPECT_LT (changes.back(), 2.5) << rate;
-    }
 }
 } // namespace quenza::test
