@@ -5,11 +5,12 @@ namespace quenza::bench
 {
 namespace
 {
-std::vector<test::Note> sixteenths()
+std::vector<test::Note> sixteenths (double rate = sampleRate)
 {
     std::vector<test::Note> notes;
+    const auto spacing = static_cast<int> (sixteenthFrames * rate / sampleRate);
 
-    for (int frame = 0; frame < test::framesIn (1.0); frame += sixteenthFrames)
+    for (int frame = 0; frame < test::framesIn (1.0, rate); frame += spacing)
         notes.push_back ({ .frame = frame });
 
     return notes;
@@ -45,13 +46,13 @@ const Settings shortTails {
 // clang-format on
 
 bool addPlayingRow (const char* name, double budgetR, const Settings& settings, const std::vector<test::Note>& notes,
-                    int framesPerBlock = blockSize)
+                    int framesPerBlock = blockSize, double rate = sampleRate)
 {
     return addRow (name, budgetR,
                    [=]
                    {
-                       auto instrument = std::make_shared<test::Instrument> (settings, sampleRate, framesPerBlock);
-                       return Work { [=, audio = test::silence (test::framesIn (1.0))]() mutable
+                       auto instrument = std::make_shared<test::Instrument> (settings, rate, framesPerBlock);
+                       return Work { [=, audio = test::silence (test::framesIn (1.0, rate))]() mutable
                                      { instrument->play (audio, notes); } };
                    });
 }
@@ -68,6 +69,10 @@ Work tailsDyingAway()
 [[maybe_unused]] const bool added[] {
     addPlayingRow ("One idle second", 0.25, {}, {}),
     addPlayingRow ("Default sound, one second of sixteenths", 1.5, {}, sixteenths()),
+    addPlayingRow ("Default sound, one second of sixteenths at 44.1 kHz", noBudget, {}, sixteenths (44100.0), blockSize,
+                   44100.0),
+    addPlayingRow ("Default sound, one second of sixteenths at 192 kHz", noBudget, {}, sixteenths (192000.0), blockSize,
+                   192000.0),
     addPlayingRow ("All effects, first modes", 12.0, allEffects, sixteenths()),
     addPlayingRow ("All effects, first modes, blocks of 32", 1.5 * 12.0, allEffects, sixteenths(), 32),
     addPlayingRow ("All effects, Air, MS-20, Multi, Ensemble, Hall", 18.0, allEffects + costliestModes, sixteenths()),
