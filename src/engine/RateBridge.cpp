@@ -9,10 +9,12 @@ namespace quenza
 namespace
 {
 constexpr double passEdgeHz = 20000.0;
-constexpr double stopEdgeHz = 24500.0;
+constexpr double stopEdgeHz = 24100.0;
 constexpr double stopAttenuationDb = 75.0;
-constexpr double lowestFullBandRate = 44100.0; // where the stop band still folds back above the pass band
-constexpr int phasesPerTick = 256;
+
+// Below this rate the stop band would fold back into the pass band, so the low-pass moves down with the rate.
+constexpr double lowestFullBandRate = passEdgeHz + stopEdgeHz;
+constexpr int phasesPerTick = 128;
 constexpr std::size_t tapGroup = 8; // taps summed side by side, so that the sums vectorise
 
 /** The low-pass, drawn at `phasesPerTick` points a voiced frame and followed by zeros for reading past its end. */
@@ -33,8 +35,10 @@ Kernel designKernel()
     Kernel kernel;
     kernel.lengthTicks = static_cast<int> (std::ceil ((stopAttenuationDb - 7.95) / (2.285 * twoPi * transition)));
 
+    // The cepstrum of a transform too short folds back onto itself; at sixteen times the kernel's length the pass band
+    // stays flat to a thousandth of a decibel.
     const auto numPoints = kernel.lengthTicks * phasesPerTick + 1;
-    const auto order = static_cast<int> (std::ceil (std::log2 (8.0 * numPoints)));
+    const auto order = static_cast<int> (std::ceil (std::log2 (16.0 * numPoints)));
     const auto size = 1 << order;
     const juce::dsp::FFT fft (order);
     std::vector<juce::dsp::Complex<float>> signal (static_cast<std::size_t> (size)), spectrum (signal.size());
@@ -131,6 +135,7 @@ void RateBridge::reset() noexcept
     nextTick = 0;
     frame = 0;
     ticksSinceSound = numTaps;
+    lastStereoTick = std::numeric_limits<std::int64_t>::min() / 2;
 }
 
 float RateBridge::kernelAt (double ticks) const noexcept
@@ -156,6 +161,9 @@ void RateBridge::hear (const StereoChunk& made) noexcept
         history[1][heldTicks] = right[i];
         ticksSinceSound = made[0][i] != 0.0f || right[i] != 0.0f ? 0 : std::min (ticksSinceSound + 1, numTaps);
     }
+
+    if (made.isStereo() && made.numFrames > 0)
+        lastStereoTick = nextTick - 1;
 }
 
 void RateBridge::hearSilenceUpTo (std::int64_t lastTick) noexcept
@@ -205,6 +213,9 @@ void RateBridge::read (StereoChunk& sound) noexcept
 
     // Keep the ticks that the next frames can still reach.
     const auto spent = heldTicks - numTaps;
+
+    if (spent == 0)
+        return;
 
     for (auto& side : history)
         std::copy (side.begin() + static_cast<std::ptrdiff_t> (spent),

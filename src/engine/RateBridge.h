@@ -3,7 +3,11 @@
 #include "engine/Chunk.h"
 #include "engine/DspMath.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace quenza
@@ -59,7 +63,9 @@ public:
 
         hearSilenceUpTo (lastTick);
 
-        StereoChunk sound (maxFrames, stereo);
+        // A mono hit over a stereo one that still rings keeps the two sides of that ring.
+        const auto oldestRead = tickAt (frame) + 1 - static_cast<std::int64_t> (numTaps);
+        StereoChunk sound (maxFrames, stereo || lastStereoTick >= oldestRead);
         read (sound);
         return sound;
     }
@@ -83,7 +89,7 @@ private:
     bool passesThrough = true;
     double ticksPerFrame = 1.0; // voiced frames per frame of the session
     float cutoffScale = 1.0f;   // the low-pass's cut-off against its own at 44.1 kHz and above
-    std::size_t numTaps = 0; // a whole number of `tapGroup`s
+    std::size_t numTaps = 0;    // a whole number of `tapGroup`s
     const std::vector<float>* kernelTable = nullptr;
 
     // The weights at each of `phasesPerTick` + 1 offsets in turn; between them, a frame's are interpolated.
@@ -96,5 +102,6 @@ private:
     std::int64_t firstTick = 0, nextTick = 0;
     std::int64_t frame = 0; // of the session, since the bridge last started
     std::size_t ticksSinceSound = 0;
+    std::int64_t lastStereoTick = 0; // the newest tick heard from a stereo chunk
 };
 } // namespace quenza

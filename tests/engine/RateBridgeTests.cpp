@@ -16,6 +16,7 @@ struct SineVoice
     std::int64_t lengthTicks = std::numeric_limits<std::int64_t>::max();
     bool stereo = true;
     std::int64_t tick = 0;
+    float rightLevel = 0.5f;
 
     bool sounding() const { return tick < lengthTicks; }
 
@@ -29,22 +30,21 @@ struct SineVoice
         {
             made[0][i] =
                 static_cast<float> (std::sin (twoPi * frequencyHz * static_cast<double> (tick) / voicedSampleRate));
-            made[1][i] = 0.5f * made[0][i];
+            made[1][i] = rightLevel * made[0][i];
         }
 
         return made;
     }
 };
 
-/** Plays the voice through the bridge, asking for the block sizes in turn. */
-Audio play (RateBridge& bridge, SineVoice& voice, int numFrames, std::vector<int> blockSizes = { 64 })
+/** Plays the voice through the bridge into frames `from` to `to` of the audio, asking for the block sizes in turn. */
+void playInto (Audio& audio, int from, int to, RateBridge& bridge, SineVoice& voice,
+               std::vector<int> blockSizes = { 64 })
 {
-    auto audio = silence (numFrames);
-
-    for (int start = 0, turn = 0; start < numFrames; ++turn)
+    for (int start = from, turn = 0; start < to; ++turn)
     {
-        const auto wanted = std::min ({ blockSizes[static_cast<std::size_t> (turn) % blockSizes.size()],
-                                        numFrames - start, static_cast<int> (chunkFrames) });
+        const auto wanted = std::min ({ blockSizes[static_cast<std::size_t> (turn) % blockSizes.size()], to - start,
+                                        static_cast<int> (chunkFrames) });
         const auto sound = bridge.next (
             static_cast<std::size_t> (wanted), voice.stereo, [&] { return voice.sounding(); },
             [&] (std::size_t frames) { return voice.render (frames); });
@@ -55,7 +55,12 @@ Audio play (RateBridge& bridge, SineVoice& voice, int numFrames, std::vector<int
 
         start += static_cast<int> (sound.numFrames);
     }
+}
 
+Audio play (RateBridge& bridge, SineVoice& voice, int numFrames, std::vector<int> blockSizes = { 64 })
+{
+    auto audio = silence (numFrames);
+    playInto (audio, 0, numFrames, bridge, voice, std::move (blockSizes));
     return audio;
 }
 
@@ -159,6 +164,64 @@ TEST (RateBridge, KeepsEveryToneOfTheAudioBandAndAddsNothing)
             }
         }
     }
+}
+
+// The voice's tones above the pass band, and their images about 24 kHz, fold back at the session's rate; wherever one
+// lands below the top of the pass band, it lies 70 dB down.
+TEST (RateBridge, FoldsNothingBackIntoTheAudioBand)
+{
+    for (const auto rate : { 44100.0, 32000.0, 22050.0 })
+    {
+        const auto scale = std::min (1.0, rate / 44100.0);
+        const auto topHz = 20000.0 * scale;
+
+        for (const auto toneHz : { 20500.0, 22000.0, 23000.0, 23700.0, 24300.0 })
+        {
+            const auto frequencyHz = toneHz * scale;
+
+            if (frequencyHz >= 0.5 * voicedSampleRate)
+                continue;
+
+            auto bridge = preparedAt (rate);
+            SineVoice voice { .frequencyHz = frequencyHz };
+            const auto audio = play (bridge, voice, framesIn (0.3, rate));
+            const auto steady = channel (audio, 0, framesIn (0.05, rate));
+
+            for (const auto heardHz : { frequencyHz, voicedSampleRate - frequencyHz, voicedSampleRate + frequencyHz })
+            {
+                const auto foldedHz = std::abs (heardHz - rate * std::round (heardHz / rate));
+
+                if (foldedHz < topHz)
+                {
+                    EXPECT_LT (toDb (amplitudeAt (steady, foldedHz, rate)), -70.0)
+                        << rate << " Hz: " << frequencyHz << " Hz heard at " << heardHz << " Hz folds to " << foldedHz;
+                }
+            }
+        }
+    }
+}
+
+// Over a stereo hit that still rings, a mono one comes out on both sides, and the first one's sides ring on apart.
+TEST (RateBridge, KeepsTheSidesOfARingUnderAMonoHit)
+{
+    const auto rate = 44100.0;
+    const auto played = [&] (bool stereoAfter)
+    {
+        auto bridge = preparedAt (rate);
+        SineVoice first { .frequencyHz = 2000.0, .lengthTicks = 500 };
+        auto audio = silence (framesIn (0.02, rate));
+        playInto (audio, 0, 448, bridge, first);
+        EXPECT_TRUE (bridge.rings());
+        bridge.startHit();
+        SineVoice second { .frequencyHz = 3000.0, .stereo = stereoAfter, .rightLevel = 1.0f };
+        playInto (audio, 448, audio.getNumSamples(), bridge, second);
+        return audio;
+    };
+
+    const auto mono = played (false), stereo = played (true);
+
+    for (const auto side : { 0, 1 })
+        EXPECT_THAT (channel (mono, side), testing::ElementsAreArray (channel (stereo, side))) << side;
 }
 
 TEST (RateBridge, GivesTheSameFramesHoweverTheSessionIsCut)
