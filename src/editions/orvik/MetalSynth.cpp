@@ -194,7 +194,7 @@ void MetalSynth::renderBlock (juce::AudioBuffer<float>& span, const float* sampl
         start += sound.numFrames;
     }
 
-    if (envelope.isActive())
+    if (isSounding())
         return;
 
     filter.reset();
