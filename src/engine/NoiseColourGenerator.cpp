@@ -4,7 +4,6 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
-#include <complex>
 #include <map>
 #include <mutex>
 
@@ -52,48 +51,9 @@ void NoiseColourGenerator::prepare (double sampleRate, double bandCentreHz, doub
     const auto [entry, isNew] = calibrations.try_emplace ({ rate, bandCentreHz, q });
 
     if (isNew)
-        entry->second = rate == voicedSampleRate ? calibrate (rate, bandCentreHz, q) : follow (rate, bandCentreHz, q);
+        entry->second = calibrate (rate, bandCentreHz, q);
 
     gains = entry->second;
-}
-
-double NoiseColourGenerator::responseOf (NoiseColour colour, float brownPole, double hz, double sampleRate)
-{
-    const auto delay = std::polar (1.0, -twoPi * hz / sampleRate); // z^-1
-    const auto onePole = [&] (double gain, double pole) { return gain / (1.0 - pole * delay); };
-    const auto difference = 1.0 - delay;
-    auto pink = std::complex<double> (pinkDirectGain);
-
-    for (const auto [pole, gain] : pinkPoles)
-        pink += onePole (gain, pole);
-
-    switch (colour)
-    {
-        case NoiseColour::white: break;
-        case NoiseColour::pink: return std::abs (pink);
-        case NoiseColour::brown: return std::abs (onePole (1.0, brownPole));
-        case NoiseColour::blue: return std::abs (pink * difference);
-        case NoiseColour::violet: return std::abs (difference);
-    }
-
-    return 1.0;
-}
-
-NoiseColourGenerator::Gains NoiseColourGenerator::follow (double sampleRate, double bandCentreHz, double q) const
-{
-    auto reference = *this;
-    reference.brownPole = static_cast<float> (cutoffPole (20.0, voicedSampleRate));
-    const auto hz = std::min (bandCentreHz, 0.4 * std::min (sampleRate, voicedSampleRate)); // where both can measure
-    auto result = reference.calibrate (voicedSampleRate, hz, q);
-
-    for (std::size_t i = 1; i < result.size(); ++i)
-    {
-        const auto each = static_cast<NoiseColour> (i);
-        result[i] = static_cast<float> (result[i] * responseOf (each, reference.brownPole, hz, voicedSampleRate)
-                                        / responseOf (each, brownPole, hz, sampleRate));
-    }
-
-    return result;
 }
 
 NoiseColourGenerator::Gains NoiseColourGenerator::calibrate (double sampleRate, double bandCentreHz, double q) const

@@ -47,10 +47,8 @@ private:
         const auto decaySeconds = (60.0 + 740.0 * mix) * 0.001;
         const auto feedback = static_cast<float> (decay60Coefficient (decaySeconds * hz));
 
-        // As bright at a higher rate as at 48 kHz, where the loop's low-pass is fully open.
-        const auto brightestHz = std::min (hit.highestHz, highestVoiceHz (voicedSampleRate));
-        const auto darkest = std::min (brightestHz, 4.0 * hz) / brightestHz;
-        const auto dampingHz = brightestHz * std::pow (darkest, limit01 (hit.settings.ringDamp));
+        const auto darkest = std::min (hit.highestHz, 4.0 * hz) / hit.highestHz;
+        const auto dampingHz = hit.highestHz * std::pow (darkest, limit01 (hit.settings.ringDamp));
         resonator.setTuning (hz, feedback, false, dampingHz);
     }
 

@@ -2,8 +2,8 @@
 
 #include "editions/dralo/SnareHit.h"
 #include "engine/Decay.h"
-#include "engine/SteadyNoise.h"
 #include "engine/Svf.h"
+#include "engine/Xorshift.h"
 
 namespace quenza
 {
@@ -16,7 +16,6 @@ public:
     void prepare (double sampleRate) noexcept
     {
         *this = {};
-        noise = { seed, sampleRate };
         tuning = SvfCoefficients::design (3200.0, 1.4144272f, sampleRate);
     }
 
@@ -29,9 +28,7 @@ public:
     float next() noexcept { return filter.process (noise.nextSigned(), tuning).high * decay.next() * gain; }
 
 private:
-    static constexpr std::uint32_t seed = 0x2c9e77f5;
-
-    SteadyNoise noise;
+    Xorshift noise { 0x2c9e77f5 };
     SvfCoefficients tuning;
     Svf filter;
     Decay decay;

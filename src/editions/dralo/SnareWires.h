@@ -1,8 +1,8 @@
 #pragma once
 
 #include "editions/dralo/Flam.h"
-#include "engine/SteadyNoise.h"
 #include "engine/Svf.h"
+#include "engine/Xorshift.h"
 
 namespace quenza
 {
@@ -14,7 +14,6 @@ public:
     void prepare (double givenSampleRate)
     {
         *this = {};
-        noise = { seed, validSampleRate (givenSampleRate) };
         colour.prepare (givenSampleRate, 4500.0, 1.0);
     }
 
@@ -58,9 +57,7 @@ private:
         return limit (hz * tracking, 200.0, std::min (16000.0, hit.highestHz));
     }
 
-    static constexpr std::uint32_t seed = 0x6f1bd4a3;
-
-    SteadyNoise noise;
+    Xorshift noise { 0x6f1bd4a3 };
     NoiseColourGenerator colour;
     SvfCoefficients tuning;
     Svf filter;

@@ -115,9 +115,9 @@ void ClapHands::cueTail (double level, double accent) noexcept
 void ClapHands::seedNoise (std::uint32_t hitWord) noexcept
 {
     for (std::uint32_t number = 1; auto& tap : activeTaps())
-        tap.noise = { ((number++ * 0x9e3779b9) ^ hitWord) | 1, sampleRate };
+        tap.noise.state = ((number++ * 0x9e3779b9) ^ hitWord) | 1;
 
-    tail.noise = { (hitWord ^ 0xb5297a4d) | 1, sampleRate };
+    tail.noise.state = (hitWord ^ 0xb5297a4d) | 1;
 }
 
 bool ClapHands::isPlaying() const noexcept

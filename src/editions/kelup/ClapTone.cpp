@@ -23,7 +23,6 @@ void ClapTone::prepare (double newSampleRate) noexcept
     sampleRate = newSampleRate;
     highestHz = static_cast<float> (std::min (highestVoiceHz (sampleRate), 16000.0));
     quietFramesBeforeTheEnd = static_cast<std::size_t> (std::lround (quietSecondsBeforeTheEnd * sampleRate));
-    squashPerRate = static_cast<float> (std::sqrt (voicedSampleRate / sampleRate));
     isTuned = false;
     reset();
 }
@@ -90,7 +89,7 @@ void ClapTone::process (StereoChunk& sound, std::size_t settlingFrom) noexcept
     const auto coefficients = nextCoefficients (sound.numFrames);
     const auto inputGain = inputLevel * dirt.inputGain;
     const auto outputGain = normaliser * dirt.outputGain;
-    const auto squash = normaliser * dirt.squash * squashPerRate;
+    const auto squash = normaliser * dirt.squash;
 
     for (std::size_t i = 0; i < sound.numFrames; ++i)
     {

@@ -52,8 +52,7 @@ private:
     float highestHz = 0.0f, centreHz = 0.0f, width = 0.0f;
     bool isTuned = false; // a new rate tunes afresh
     float integratorGain = 0.0f, damping = 1.0f, loopFactor = 1.0f;
-    float normaliser = 1.0f;    // keeps noise equally loud at every width
-    float squashPerRate = 1.0f; // the dirt limits the filter once a frame, so less for each frame at a higher rate
+    float normaliser = 1.0f; // keeps noise equally loud at every width
     ToneSweep sweep;
     Dirt dirt;
     std::array<State, 2> states;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Chunk.h"
-#include "engine/SteadyNoise.h"
+#include "engine/Xorshift.h"
 
 namespace quenza
 {
@@ -38,7 +38,7 @@ struct NoiseBurst
     float level = 0.0f;
     std::array<float, 2> pan { 1.0f, 1.0f };
     float fade = 1.0f, fadeStep = 0.0f;
-    SteadyNoise noise;
+    Xorshift noise;
     bool isOver = false;
 };
 } // namespace quenza

@@ -12,18 +12,15 @@ constexpr double calibrationHz = 9000.0;
 constexpr float ringInputGain = 0.1f; // keeps the ring clear of its soft limit
 
 /** Uniform, with a variance of 1. */
-float nextWhite (SteadyNoise& random) noexcept
+float nextWhite (Xorshift& random) noexcept
 {
-    return (static_cast<float> (random.nextWord()) * 0x1p-31f - 1.0f) * 1.7320508f;
+    return (static_cast<float> (random.next()) * 0x1p-31f - 1.0f) * 1.7320508f;
 }
 } // namespace
 
 void MetalNoise::prepare (double givenSampleRate)
 {
     sampleRate = validSampleRate (givenSampleRate);
-
-    // The loudness model expects a new number in every frame; above 48 kHz the noise holds each for more than one.
-    whiteGain = static_cast<float> (std::sqrt (std::min (voicedSampleRate / sampleRate, 1.0)));
     band.prepare (sampleRate);
     level.prepare (sampleRate);
 
@@ -42,7 +39,7 @@ void MetalNoise::start (float newWidth, bool ring) noexcept
 
     for (std::size_t i = 0; i < sources.size(); ++i)
     {
-        sources[i].random = { seeds[i], sampleRate };
+        sources[i].random = { seeds[i] };
         sources[i].colour.reset();
         sources[i].bandPass.reset();
 
@@ -91,7 +88,7 @@ void MetalNoise::renderSource (Source& source, const Chunk& centres, Chunk& outp
 
     for (std::size_t i = 0; i < numFrames; ++i)
     {
-        const auto coloured = source.colour.process (nextWhite (source.random) * whiteGain);
+        const auto coloured = source.colour.process (nextWhite (source.random));
         output[i] = bandDamping * bandPass.process (coloured, { centres[i], bandDamping }).band;
     }
 

@@ -3,8 +3,8 @@
 #include "engine/LinearRamp.h"
 #include "engine/NoiseColourGenerator.h"
 #include "engine/RingResonator.h"
-#include "engine/SteadyNoise.h"
 #include "engine/Svf.h"
+#include "engine/Xorshift.h"
 
 namespace quenza
 {
@@ -40,7 +40,7 @@ public:
 private:
     struct Source
     {
-        SteadyNoise random;
+        Xorshift random;
         NoiseColourGenerator colour;
         Svf bandPass;
         RingResonator ring;
@@ -52,7 +52,7 @@ private:
     double sampleRate = 48000.0;
     std::array<Source, 2> sources; // mid and side
     LinearRamp band, level;
-    float width = 0.0f, widthGain = 1.0f, ringOutputGain = 1.0f, whiteGain = 1.0f;
+    float width = 0.0f, widthGain = 1.0f, ringOutputGain = 1.0f;
     bool ringing = false;
 };
 } // namespace quenza
