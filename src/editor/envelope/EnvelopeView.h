@@ -63,6 +63,8 @@ private:
     EnvelopeHandle& handle (int index) { return model.handles[static_cast<std::size_t> (index)]; }
     std::vector<juce::RangedAudioParameter*> parametersOf (int handleIndex);
     void setHoveredHandle (int index);
+    float startOf (const EnvelopeHandle&) const;
+    float timeAtTopOf (const EnvelopeHandle&) const;
     void moveHandle (EnvelopeHandle& moved, float timeMs, float level);
     void endDrag();
 
@@ -93,6 +95,7 @@ private:
 
     int hoveredHandle = noHandle, draggedHandle = noHandle, lastTouchedHandle = 0;
     juce::Point<float> pressPos, pressHandlePos;
+    float pressTopMs = 0.0f; // where the dragged handle's range ends on the time axis
 
     /** Wheel turns made with the pointer where it was for the first of them. */
     struct WheelRun

@@ -10,9 +10,28 @@ namespace
 constexpr float grabRadius = 20.0f;
 constexpr float wheelStep = 0.02f;
 
+/** How far past the plot's right edge a drag reaches the top of its handle's range. */
+constexpr float reachPx = 400.0f;
+
 float speedOf (const juce::MouseEvent& event)
 {
     return event.mods.isCtrlDown() ? 0.2f : 1.0f;
+}
+
+/** The axis holds still during a drag, so past its right edge there is no time left to point at. There the time goes
+    on growing with the distance past the edge, from the edge's time up to the top of the handle's range, which it
+    reaches `reachPx` past the edge whatever the start. It grows geometrically: each pixel multiplies the time by one
+    factor, so a step keeps in proportion to the time it changes, and the first pixels past a short axis stay fine. A
+    230 ms axis whose range ends at 2 s moves 1.2 ms a pixel there, where an even spread would move 4.4 ms from the
+   first pixel.
+*/
+float timePastEdge (float edgeMs, float topMs, float pastEdgePx)
+{
+    if (topMs <= edgeMs)
+        return edgeMs;
+
+    const auto reached = pastEdgePx / reachPx;
+    return reached >= 1.0f ? topMs : edgeMs * std::pow (topMs / edgeMs, reached);
 }
 
 void setInOneGesture (juce::RangedAudioParameter& parameter, float normalisedValue)
@@ -83,6 +102,7 @@ void EnvelopeView::mouseDown (const juce::MouseEvent& event)
     lastTouchedHandle = draggedHandle;
     pressPos = event.position;
     pressHandlePos = getPlot().positionOf (handle (draggedHandle));
+    pressTopMs = timeAtTopOf (handle (draggedHandle));
 
     for (auto* parameter : parametersOf (draggedHandle))
         parameter->beginChangeGesture();
@@ -97,13 +117,27 @@ void EnvelopeView::mouseDrag (const juce::MouseEvent& event)
 
     const auto plot = getPlot();
     const auto target = pressHandlePos + (event.position - pressPos) * speedOf (event);
-    moveHandle (handle (draggedHandle), plot.timeAt (target.x), plot.levelAt (target.y));
+    const auto pastEdgePx = target.x - plot.area.getRight();
+    const auto timeMs = pastEdgePx > 0.0f ? timePastEdge (plot.spanMs, pressTopMs, pastEdgePx) : plot.timeAt (target.x);
+    moveHandle (handle (draggedHandle), timeMs, plot.levelAt (target.y));
     repaint();
+}
+
+float EnvelopeView::startOf (const EnvelopeHandle& each) const
+{
+    // The decay follows the attack; every other time counts from the hit.
+    return each.kind == EnvelopeHandle::Kind::sampleDecay ? processor.values["smpAttack"] : 0.0f;
+}
+
+float EnvelopeView::timeAtTopOf (const EnvelopeHandle& each) const
+{
+    const auto& range = processor.parameters.getParameter (each.timeId)->getNormalisableRange();
+    return startOf (each) + range.end * each.scale;
 }
 
 void EnvelopeView::moveHandle (EnvelopeHandle& moved, float timeMs, float level)
 {
-    const auto startMs = moved.kind == EnvelopeHandle::Kind::sampleDecay ? processor.values["smpAttack"] : 0.0f;
+    const auto startMs = startOf (moved);
     auto& time = *processor.parameters.getParameter (moved.timeId);
     auto* height = moved.levelId != nullptr ? processor.parameters.getParameter (moved.levelId) : nullptr;
     setPlainValue (time, (timeMs - startMs) / moved.scale);

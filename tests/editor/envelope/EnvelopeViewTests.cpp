@@ -232,6 +232,112 @@ TEST (EnvelopeView, ARunOfWheelTurnsActsOnItsHandleHoweverSlowlyItTurns)
     }
 }
 
+TEST (EnvelopeView, ADragPastThePlotsEdgeReachesTheTopOfTheRangeHoweverSlowlyItMoves)
+{
+    constexpr int numSteps = 30, furthestPx = 420;
+
+    for (const auto edited : everyHandle())
+    {
+        std::map<int, std::pair<float, float>> halfwayAndEndAfterTicksPerStep;
+
+        for (const auto ticksPerStep : { 0, 2 })
+        {
+            SCOPED_TRACE (edited.name() + " with " + std::to_string (ticksPerStep) + " ticks a step");
+            const auto shown = showSoundFor (edited);
+            const auto& dragged = shown->handle (edited.index);
+            const auto& time = shown->parameter (dragged.timeId);
+            const auto start = shown->spotOf (edited.index);
+            const auto edgeX = juce::roundToInt (shown->view.getPlot().area.getRight());
+            const auto pointerAt = [&] (int step) {
+                return start.position.withX (start.position.x
+                                             + (edgeX + furthestPx - start.position.x) * step / numSteps);
+            };
+            auto halfway = 0.0f;
+            shown->window.press (start);
+
+            for (int step = 1; step <= numSteps; ++step)
+            {
+                shown->window.moveTo ({ shown->view, pointerAt (step) });
+                shown->tick (ticksPerStep);
+
+                if (pointerAt (step - 1).x < edgeX + furthestPx / 2 && pointerAt (step).x >= edgeX + furthestPx / 2)
+                    halfway = shown->get (dragged.timeId);
+            }
+
+            const auto ended = shown->get (dragged.timeId);
+            EXPECT_EQ (ended, time.getNormalisableRange().end);
+            shown->tick (15);
+            EXPECT_EQ (shown->get (dragged.timeId), ended) << "with the pointer held still";
+
+            shown->window.release();
+            shown->tick (2);
+            EXPECT_LT (shown->view.getPlot().positionOf (dragged).x, shown->view.getPlot().area.getRight() - 1.0f)
+                << "the axis fits the sound again";
+            halfwayAndEndAfterTicksPerStep[ticksPerStep] = { halfway, ended };
+        }
+
+        EXPECT_EQ (halfwayAndEndAfterTicksPerStep[0], halfwayAndEndAfterTicksPerStep[2]) << edited.name();
+    }
+}
+
+TEST (EnvelopeView, FourHundredPixelsPastTheEdgeReachTheTopOfTheRangeFromAnyStart)
+{
+    // The press lands within half a pixel of the handle, which the drag then moves with the pointer.
+    const std::vector<int> pastEdgePx { -1, 1, 100, 200, 300, 401, 600 };
+
+    for (const auto edited : everyHandle())
+    {
+        for (const auto startValue : { 0.0f, 0.35f, 0.7f })
+        {
+            const auto shown = showSoundFor (edited);
+            const auto& dragged = shown->handle (edited.index);
+            auto& time = shown->parameter (dragged.timeId);
+            time.setValueNotifyingHost (startValue);
+            shown->tick (2);
+
+            const auto top = time.getNormalisableRange().end;
+            const auto start = shown->spotOf (edited.index);
+            const auto edgeX = juce::roundToInt (shown->view.getPlot().area.getRight());
+            const auto insideStep = shown->msPerPixel() / dragged.scale;
+            std::vector<float> values;
+            shown->window.press (start);
+
+            for (const auto px : pastEdgePx)
+            {
+                shown->window.moveTo ({ shown->view, start.position.withX (edgeX + px) });
+                values.push_back (shown->get (dragged.timeId));
+            }
+
+            shown->window.release();
+            juce::String trace (edited.name() + " from " + std::to_string (startValue) + ":");
+
+            for (const auto value : values)
+                trace << " " << value;
+
+            SCOPED_TRACE (trace.toStdString());
+            const auto edgeValue = values[0];
+            EXPECT_EQ (values[5], top);
+            EXPECT_EQ (values[6], top);
+
+            if (edgeValue >= top)
+            {
+                EXPECT_TRUE (std::ranges::all_of (values, [=] (float each) { return each == top; }));
+                continue;
+            }
+
+            EXPECT_LE (values[1] - edgeValue, 2.0f * (insideStep + (top - edgeValue) / 400.0f) + 0.1f)
+                << "no leap at the edge";
+            EXPECT_TRUE (std::ranges::is_sorted (values));
+
+            if (edgeValue < 0.9f * top)
+            {
+                for (std::size_t i = 1; i < 5; ++i)
+                    EXPECT_LT (values[i], values[i + 1]) << pastEdgePx[i] << " px past the edge";
+            }
+        }
+    }
+}
+
 TEST (EnvelopeView, APressTakesTheNearestHandleAndOnATieTheFirst)
 {
     // Over a second of sample at full sustain, a short decay puts its handle beside the attack's.
