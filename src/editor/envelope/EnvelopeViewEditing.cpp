@@ -81,6 +81,12 @@ juce::MouseCursor EnvelopeView::getMouseCursor()
 
 void EnvelopeView::mouseMove (const juce::MouseEvent& event)
 {
+    // A pointer that moves ends a run of wheel turns, even one that comes back to where the run began, for the handle
+    // under it may be another by then. JUCE also sends moves of its own where the pointer stands, when components
+    // change around it: those are no move of the user's.
+    if (wheelRun && wheelRun->position != event.position)
+        wheelRun.reset();
+
     setHoveredHandle (handleAt (event.position));
 }
 

@@ -338,6 +338,80 @@ TEST (EnvelopeView, FourHundredPixelsPastTheEdgeReachTheTopOfTheRangeFromAnyStar
     }
 }
 
+TEST (EnvelopeView, APointerThatMovesEndsARunOfWheelTurns)
+{
+    // Between two turns the sound changes, as automation may change it, and moves the handles under the pointer.
+    enum class Pointer
+    {
+        staysPut,
+        leavesAndReturns
+    };
+
+    struct Case
+    {
+        const char* name;
+        std::size_t firstTurned;
+        std::vector<Setting> change;
+        Pointer pointer;
+        const char* nextTurned; // null: none
+    };
+
+    const Case cases[] {
+        { "JUCE's own move where the pointer stands", decay, { { "smpDecay", 1000 } }, Pointer::staysPut, "smpDecay" },
+        { "back over no handle", decay, { { "smpDecay", 1000 } }, Pointer::leavesAndReturns, nullptr },
+        { "back over another handle",
+          attack,
+          { { "smpSustain", 100 }, { "smpAttack", 0 }, { "smpDecay", 10 } },
+          Pointer::leavesAndReturns,
+          "smpDecay" },
+    };
+
+    for (const auto& [name, firstTurned, change, pointer, nextTurned] : cases)
+    {
+        SCOPED_TRACE (name);
+        const auto shown = showSoundFor ({ Layer::sample, firstTurned });
+        const auto spot = shown->spotOf (firstTurned);
+        shown->window.scroll (spot, 1.0f);
+        shown->set (change);
+        shown->tick (2);
+
+        // What a press there would take.
+        const auto underPointer = [&]() -> std::string
+        {
+            const auto& handles = shown->view.getModel().handles;
+            const auto distanceTo = [&] (const EnvelopeHandle& each)
+            { return shown->view.getPlot().positionOf (each).getDistanceFrom (spot.position.toFloat()); };
+            const auto nearest = std::ranges::min_element (handles, {}, distanceTo);
+            return distanceTo (*nearest) <= 20.0f ? nearest->timeId : "";
+        };
+        ASSERT_NE (underPointer(), shown->handle (firstTurned).timeId) << "the turned handle has left the pointer";
+        ASSERT_EQ (underPointer(), pointer == Pointer::staysPut || nextTurned == nullptr ? "" : nextTurned);
+
+        if (pointer == Pointer::staysPut)
+        {
+            juce::Desktop::getInstance().getMainMouseSource().triggerFakeMove();
+            deliverMessages();
+        }
+        else
+        {
+            shown->window.moveBy (1, 0);
+            shown->window.moveBy (-1, 0);
+        }
+
+        std::map<std::string, float> before;
+
+        for (const auto* id : { "smpAttack", "smpDecay", "smpLength" })
+            before[id] = shown->parameter (id).getValue();
+
+        shown->window.scroll (spot, 1.0f);
+
+        for (const auto& [id, value] : before)
+            EXPECT_NEAR (shown->parameter (id.c_str()).getValue(),
+                         value + (id == (nextTurned != nullptr ? nextTurned : "") ? 0.02f : 0.0f), 1.0e-4f)
+                << id;
+    }
+}
+
 TEST (EnvelopeView, APressTakesTheNearestHandleAndOnATieTheFirst)
 {
     // Over a second of sample at full sustain, a short decay puts its handle beside the attack's.
