@@ -27,6 +27,11 @@ juce::Array<juce::File> userPresetFiles()
     return getPresetsFolder().findChildFiles (juce::File::findFiles, false, "*" + presetExtension);
 }
 
+juce::File presetFileNamed (const juce::String& name)
+{
+    return fileInFolder (getPresetsFolder(), name + presetExtension);
+}
+
 /** The extension may be in capitals, so the name alone does not tell the file. A name that differs only in letter
     case finds the file too, as it does on Windows, unless there is one of the exact name.
 */
@@ -53,11 +58,26 @@ juce::String legalPresetName (const juce::String& name)
     return juce::File::createLegalFileName (name.trim());
 }
 
-/** Gives the file the letter case of the name: a save writes over the file that it finds in any case. */
-juce::File renamed (const juce::File& file, const juce::String& name)
+/** Gives the file the name, in the same folder. False, with the file where it was, when a move fails.
+
+    A move deletes its target first, and where letter case does not count the target of a change of case is the file
+    itself; so the file goes by way of a name that no list takes for a preset.
+*/
+bool renameFile (const juce::File& file, const juce::File& wanted)
 {
-    const auto wanted = file.getSiblingFile (name + file.getFileExtension());
-    return file.getFileName() == wanted.getFileName() || ! file.moveFileTo (wanted) ? file : wanted;
+    if (file.getFileName() == wanted.getFileName())
+        return true;
+
+    const auto onTheWay = fileInFolder (file.getParentDirectory(), juce::Uuid().toString() + ".tmp");
+
+    if (! file.moveFileTo (onTheWay))
+        return false;
+
+    if (onTheWay.moveFileTo (wanted))
+        return true;
+
+    onTheWay.moveFileTo (file);
+    return false;
 }
 
 const ContentRecord* findRecord (const PresetListEntry& entry)
@@ -224,13 +244,15 @@ bool PresetStore::savePreset (const juce::String& name, const juce::String& samp
     if (! legalName.containsNonWhitespaceChars())
         return false;
 
-    const auto file =
-        findUserPresetFile (legalName).value_or (fileInFolder (getPresetsFolder(), legalName + presetExtension));
+    // The preset found in another letter case takes the name as typed before it takes the sound, so that a move that
+    // fails leaves it as it was.
+    const auto found = findUserPresetFile (legalName).value_or (presetFileNamed (legalName));
+    const auto file = fileInFolder (found.getParentDirectory(), legalName + found.getFileExtension());
 
-    if (! writePresetXml (file, legalName, currentSound (samplePath)))
+    if (! renameFile (found, file) || ! writePresetXml (file, legalName, currentSound (samplePath)))
         return false;
 
-    nameUserPreset (renamed (file, legalName).getFileNameWithoutExtension());
+    nameUserPreset (legalName);
     return true;
 }
 

@@ -63,7 +63,7 @@ public:
     const juce::String& getMissingContent() const noexcept { return missingContent; }
 
     /** Saves under the legal form of the name, replacing a preset so named in any letter case, and gives the sound
-        that name.
+        that name. False when the file could not be renamed or written; a preset of that name then keeps its file.
     */
     bool savePreset (const juce::String& name, const juce::String& samplePath);
 

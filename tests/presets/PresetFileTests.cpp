@@ -180,20 +180,45 @@ TEST_F (PresetFiles, ANameThatDiffersOnlyInLetterCaseReplacesThePresetAndRenames
 {
     for (const auto& [existing, typed, after] : { std::tuple { "My Hit.xml", "MY HIT", "MY HIT.xml" },
                                                   { "Up.XML", "up", "up.XML" },
-                                                  { "Same.xml", "Same", "Same.xml" } })
+                                                  { "Same.xml", "Same", "Same.xml" },
+                                                  { "~Kick.xml", "~kick", "~kick.xml" } })
     {
         SCOPED_TRACE (typed);
         Sandbox::clear();
-        writeText (getPresetsFolder().getChildFile (existing), "<QuenzaPreset/>");
+        const SandboxedWorkingFolder working;
+        writeText (fileInFolder (getPresetsFolder(), existing), "<QuenzaPreset/>");
         set ("layerMix", 10.0f);
 
         ASSERT_TRUE (store.savePreset (typed, {}));
         EXPECT_EQ (name(), typed);
         EXPECT_THAT (filesBelow (getDataFolder()), ElementsAre ("Presets/" + std::string (after)));
+        EXPECT_THAT (filesBelow (working.folder), IsEmpty());
 
         set ("layerMix", 20.0f);
         load (store.listPresets().back());
         EXPECT_EQ (name(), typed);
+        EXPECT_FLOAT_EQ (get ("layerMix"), 10.0f);
+    }
+}
+
+TEST_F (PresetFiles, ARenameThatCannotBeDoneKeepsThePresetAsItWasAndSaysSo)
+{
+    for (const auto& [saved, typed] : { std::pair { "~Kick", "~kick" }, { "Snare", "SNARE" } })
+    {
+        SCOPED_TRACE (typed);
+        Sandbox::clear();
+        set ("layerMix", 10.0f);
+        ASSERT_TRUE (store.savePreset (saved, {}));
+        writeText (fileOf (typed).getChildFile ("in the way.txt"), "x"); // a folder, which a move does not delete
+        set ("layerMix", 20.0f);
+
+        EXPECT_FALSE (store.savePreset (typed, {}));
+        EXPECT_EQ (name(), saved);
+        EXPECT_THAT (
+            filesBelow (getPresetsFolder()),
+            testing::UnorderedElementsAre (std::string (saved) + ".xml", std::string (typed) + ".xml/in the way.txt"));
+
+        loadUserPreset (saved);
         EXPECT_FLOAT_EQ (get ("layerMix"), 10.0f);
     }
 }

@@ -53,6 +53,23 @@ inline juce::String writeSample (const juce::File& file)
     return writeAudioFile (file.getRelativePathFrom (Sandbox::home()), sine (1000.0, 0.5f, 4800)).getFullPathName();
 }
 
+/** Makes a folder in the sandbox the working one while this lives. A file whose name begins with "~", which JUCE
+    takes for a path of its own, shows there if it strays from its folder.
+*/
+struct SandboxedWorkingFolder
+{
+    SandboxedWorkingFolder()
+    {
+        folder.createDirectory();
+        folder.setAsCurrentWorkingDirectory();
+    }
+
+    ~SandboxedWorkingFolder() { previous.setAsCurrentWorkingDirectory(); }
+
+    const juce::File previous = juce::File::getCurrentWorkingDirectory(),
+                     folder = Sandbox::home().getChildFile ("Working");
+};
+
 /** An instrument, with its presets at hand. */
 struct PresetFixture : testing::Test,
                        Instrument

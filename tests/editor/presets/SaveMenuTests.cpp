@@ -103,6 +103,24 @@ TEST_F (Saving, AFailedSaveSaysSoAndKeepsTheNameForAnotherTry)
     EXPECT_EQ (PresetStore::listUserPresetNames(), juce::StringArray ("My hit"));
 }
 
+TEST_F (Saving, ARenameThatCannotBeDoneSaysSoAndKeepsThePreset)
+{
+    const SandboxedWorkingFolder working;
+    saveAs ("~Kick");
+    const auto kept = fileInFolder (getPresetsFolder(), "~Kick.xml");
+    const auto saved = kept.loadFileAsString();
+    writeText (fileInFolder (getPresetsFolder(), "~kick.xml").getChildFile ("in the way.txt"), "x");
+    instrument.set ("layerMix", 13.0f);
+
+    saveAs ("~kick");
+    ASSERT_NE (dialog(), nullptr);
+    EXPECT_TRUE (dialog()->getDescription().contains ("could not be saved"));
+    EXPECT_EQ (typedName(), "~kick");
+    EXPECT_EQ (name(), "~Kick");
+    EXPECT_EQ (kept.loadFileAsString(), saved);
+    EXPECT_THAT (filesBelow (working.folder), testing::IsEmpty());
+}
+
 TEST_F (Saving, OverAnotherUserPresetAsksFirstAndADeclineGivesTheNameBack)
 {
     instrument.set ("layerMix", 13.0f);
