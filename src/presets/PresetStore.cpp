@@ -1,6 +1,7 @@
 #include "presets/PresetStore.h"
 
 #include "parameters/ParameterAccess.h"
+#include "platform/LetterCase.h"
 #include "platform/SafeFiles.h"
 #include "presets/DataFolders.h"
 #include "presets/PresetFile.h"
@@ -33,7 +34,8 @@ juce::File presetFileNamed (const juce::String& name)
 }
 
 /** The extension may be in capitals, so the name alone does not tell the file. A name that differs only in letter
-    case finds the file too, as it does on Windows, unless there is one of the exact name.
+    case finds the file too, as it does on Windows, unless there is one of the exact name. Last, the file system has its
+    say: one that ignores letter case may take the name for a file in ways of its own.
 */
 std::optional<juce::File> findUserPresetFile (const juce::String& name)
 {
@@ -46,9 +48,12 @@ std::optional<juce::File> findUserPresetFile (const juce::String& name)
         if (fileName == name)
             return file;
 
-        if (! found && fileName.equalsIgnoreCase (name))
+        if (! found && equalIgnoringLetterCase (fileName, name))
             found = file;
     }
+
+    if (const auto file = presetFileNamed (name); ! found && file.existsAsFile())
+        found = file;
 
     return found;
 }
@@ -345,7 +350,8 @@ juce::String PresetStore::nextDiceName()
 
     do
         name = diceNamePrefix + juce::String (++diceCount);
-    while (std::ranges::any_of (list, [&] (const auto& entry) { return entry.name.equalsIgnoreCase (name); }));
+    while (std::ranges::any_of (list, [&] (const auto& entry) { return equalIgnoringLetterCase (entry.name, name); })
+           || presetFileNamed (name).existsAsFile());
 
     return name;
 }

@@ -68,8 +68,8 @@ public:
     bool savePreset (const juce::String& name, const juce::String& samplePath);
 
     /** The user's preset that saving under this name would replace, unless it is the one that the sound was loaded
-        from or last saved as. Names that differ only in letter case count as one, on every system, since they are one
-        file on some.
+        from or last saved as. Names that differ only in letter case count as one, on every system and in every locale,
+        since they are one file on some; so does a name whose file the system finds.
     */
     std::optional<juce::String> findPresetReplacedBy (const juce::String& name) const;
 

@@ -1,9 +1,12 @@
 #include "platform/KnownFolders.h"
+#include "platform/LetterCase.h"
 #include "platform/SafeFiles.h"
 #include "platform/StoredPath.h"
 #include "support/DiskFaults.h"
+#include "support/Locale.h"
 #include "support/Sandbox.h"
 
+#include <cwctype>
 #include <gmock/gmock.h>
 
 namespace quenza::test
@@ -40,6 +43,59 @@ TEST (StoredPath, NeverLeadsAboveTheRoot)
         EXPECT_TRUE (fileForStoredPath (path) == juce::File()) << path;
 
     EXPECT_TRUE (fileForStoredPath ("/kits/old/../Hat.wav") == juce::File ("/kits/Hat.wav"));
+}
+
+TEST (LetterCase, NamesInLatinGreekAndCyrillicLettersAreOneInAnyCaseInTheCLocaleToo)
+{
+    const ScopedLocale plain ("C");
+
+    const struct
+    {
+        const char *a, *b;
+        bool areOne;
+    } cases[] { { "École", "école", true },  { "ÜBER", "über", true },
+                { "Øre", "øre", true },      { "ΣΕΙΣΜΌΣ", "σεισμός", true },
+                { "Дым", "дым", true },      { "ǄEMAL", "ǆemal", true },
+                { "Kick", "KICK", true },    { "", "", true },
+                { "Kick", "Kick 2", false }, { "Kick", "", false },
+                { "École", "Ecole", false }, { "Straße", "STRASSE", false },
+                { "Дым", "Дом", false } };
+
+    for (const auto& [a, b, areOne] : cases)
+    {
+        EXPECT_EQ (equalIgnoringLetterCase (juce::String::fromUTF8 (a), juce::String::fromUTF8 (b)), areOne)
+            << a << " and " << b;
+        EXPECT_EQ (equalIgnoringLetterCase (juce::String::fromUTF8 (b), juce::String::fromUTF8 (a)), areOne);
+    }
+}
+
+TEST (LetterCase, FoldsTheCasesOfEveryLetterThatTheCLibraryKnowsInAUtf8Locale)
+{
+    const ScopedLocale utf8 ("C.UTF-8");
+
+    if (! utf8.isAvailable)
+        GTEST_SKIP() << "no C.UTF-8 locale here";
+
+    const auto isTurkishI = [] (std::wint_t c) { return c == 0x130 || c == 0x131; }; // folded only for Turkish
+    const auto fold = [] (std::wint_t letter) { return foldLetterCase (static_cast<juce::juce_wchar> (letter)); };
+    auto numFolded = 0;
+
+    for (std::wint_t c = 0; c < 0x110000; ++c)
+    {
+        if ((c >= 0xD800 && c < 0xE000) || isTurkishI (c))
+            continue;
+
+        const auto folded = static_cast<std::wint_t> (fold (c));
+        numFolded += folded != c ? 1 : 0;
+
+        EXPECT_EQ (fold (std::towlower (c)), fold (c)) << std::hex << c;
+        EXPECT_EQ (fold (std::towupper (c)), fold (c)) << std::hex << c;
+        EXPECT_TRUE (folded == c || std::towupper (folded) == std::towupper (c)
+                     || std::towlower (folded) == std::towlower (c))
+            << std::hex << c << " folds to a letter of its own";
+    }
+
+    EXPECT_GT (numFolded, 1000);
 }
 
 TEST (KnownFolders, LieInTheSandboxWhileTestsRun)

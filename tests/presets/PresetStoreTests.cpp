@@ -1,4 +1,5 @@
 #include "presets/PresetFixture.h"
+#include "support/Locale.h"
 
 namespace quenza::test
 {
@@ -227,6 +228,48 @@ TEST_F (Presets, ASaveAsksFirstBeforeItReplacesAnotherUserPreset)
     ASSERT_TRUE (store.savePreset (factory.name, {}));
     load (factory);
     expectReplaced (factory.name, factory.name);
+}
+
+TEST_F (Presets, NamesInAnyCaseAreOneInAnyLocale)
+{
+    const ScopedLocale plain ("C"); // as a host may leave it, and a program that never sets one
+
+    for (const auto& [saved, typed] : { std::pair { "École", "école" },
+                                        { "über", "ÜBER" },
+                                        { "Ørsted", "ørsted" },
+                                        { "Σεισμός", "ΣΕΙΣΜΌΣ" },
+                                        { "Дым", "дым" } })
+    {
+        const auto savedName = juce::String::fromUTF8 (saved), typedName = juce::String::fromUTF8 (typed);
+        SCOPED_TRACE (typed);
+        Sandbox::clear();
+        ASSERT_TRUE (store.savePreset (savedName, {}));
+        store.dice (7, random);
+
+        EXPECT_EQ (store.findPresetReplacedBy (typedName), savedName);
+        ASSERT_TRUE (store.savePreset (typedName, {}));
+        EXPECT_EQ (store.listUserPresetNames(), juce::StringArray (typedName));
+    }
+}
+
+TEST_F (Presets, ANameIsTakenWhenTheSystemFindsItsFile)
+{
+    if (! FullDisk::isAvailable)
+        GTEST_SKIP();
+
+    for (const auto* presetName : { "Mine", "Dice 1" })
+        ASSERT_TRUE (store.savePreset (presetName, {}));
+
+    store.setPresetName ("Init");
+
+    // A file system that ignores letter case finds files by names that no listing shows.
+    const UnlistableFolder unlisted (getPresetsFolder());
+    ASSERT_TRUE (store.listUserPresetNames().isEmpty());
+
+    EXPECT_EQ (store.findPresetReplacedBy ("Mine"), "Mine");
+    EXPECT_EQ (store.findPresetReplacedBy ("Yours"), std::nullopt);
+    store.dice (1, random);
+    EXPECT_EQ (name(), "Dice 2");
 }
 
 TEST_F (Presets, SteppingWrapsAndPassesOverADamagedFile)

@@ -62,6 +62,22 @@ ReadOnlyFolder::~ReadOnlyFolder()
     folder.setReadOnly (false, true);
 }
 
+UnlistableFolder::UnlistableFolder (const juce::File& folderToHide) : folder (folderToHide)
+{
+#if ! JUCE_WINDOWS
+    chmod (folder.getFullPathName().toRawUTF8(), S_IXUSR | S_IXGRP | S_IXOTH);
+#endif
+    setRootsPrivileges (false);
+}
+
+UnlistableFolder::~UnlistableFolder()
+{
+    setRootsPrivileges (true);
+#if ! JUCE_WINDOWS
+    chmod (folder.getFullPathName().toRawUTF8(), S_IRWXU | S_IRGRP | S_IXGRP | S_IROTH | S_IXOTH);
+#endif
+}
+
 bool createPipe ([[maybe_unused]] const juce::File& file)
 {
 #if JUCE_WINDOWS

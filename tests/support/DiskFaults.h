@@ -52,6 +52,21 @@ private:
     JUCE_DECLARE_NON_COPYABLE (ReadOnlyFolder)
 };
 
+/** While this lives the folder's files can be reached by name but not listed. Root goes by another user's id
+    meanwhile. Available where FullDisk is.
+*/
+class UnlistableFolder
+{
+public:
+    explicit UnlistableFolder (const juce::File& folderToHide);
+    ~UnlistableFolder();
+
+private:
+    const juce::File folder;
+
+    JUCE_DECLARE_NON_COPYABLE (UnlistableFolder)
+};
+
 /** Makes a named pipe, which blocks whoever opens it. False where the OS has none. */
 bool createPipe (const juce::File& file);
 
