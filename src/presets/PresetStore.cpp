@@ -13,6 +13,7 @@ namespace
 {
 const juce::Identifier presetNameProperty ("presetName"), userPresetProperty ("userPreset"),
     dicePartsProperty ("diceParts");
+const juce::Identifier namedSoundProperty ("namedSound");
 const juce::String initName ("Init"), defaultName ("Default"), diceNamePrefix ("Dice "), presetExtension (".xml");
 
 constexpr int defaultDiceParts = static_cast<int> (DicePart::synth) | static_cast<int> (DicePart::sample);
@@ -116,6 +117,12 @@ PresetStore::PresetStore (juce::AudioProcessorValueTreeState& tree, juce::UndoMa
 {
     std::erase_if (soundParameters, [] (const auto* parameter) { return isGlobalParameter (*parameter); });
     migrateLegacyDataFolder();
+    parameters.state.addListener (this);
+}
+
+PresetStore::~PresetStore()
+{
+    parameters.state.removeListener (this);
 }
 
 //==============================================================================
@@ -150,10 +157,30 @@ void PresetStore::setPresetName (const juce::String& name)
     parameters.state.setProperty (presetNameProperty, name, nullptr);
     parameters.state.removeProperty (userPresetProperty, nullptr);
     taggedAs.reset();
+
+    // In the tree, so that a project keeps them; the tree hands them on to cleanValues.
+    parameters.state.setProperty (namedSoundProperty, writeNamedSound ({ name, currentSound ({}) }), nullptr);
+}
+
+void PresetStore::keepNamedSound (juce::NamedValueSet& properties, const Sound& restored)
+{
+    const auto name = properties.getWithDefault (presetNameProperty, initName).toString();
+
+    if (const auto named = readNamedSound (properties[namedSoundProperty].toString()); ! named || named->name != name)
+        properties.set (namedSoundProperty, writeNamedSound ({ name, restored }));
+}
+
+void PresetStore::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)
+{
+    // Read once for each name or restore: the editor's timer asks isModified thirty times a second.
+    if (tree != parameters.state || property != namedSoundProperty)
+        return;
+
     cleanValues.clear();
 
-    for (const auto* parameter : soundParameters)
-        cleanValues.push_back (parameter->getValue());
+    if (const auto named = readNamedSound (tree[property].toString()))
+        for (const auto* parameter : soundParameters)
+            cleanValues.push_back (named->sound.normalisedValueOf (*parameter));
 }
 
 //==============================================================================

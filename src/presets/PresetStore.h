@@ -2,6 +2,7 @@
 
 #include "presets/Dice.h"
 #include "presets/Favourites.h"
+#include "presets/NamedSound.h"
 
 namespace quenza
 {
@@ -17,13 +18,14 @@ struct PresetListEntry
 
     A load or a roll is one undo step. It returns what is to become of layer B, for the processor's `applyPresetSample`.
 */
-class PresetStore
+class PresetStore final : private juce::ValueTree::Listener
 {
 public:
     /** The file to play; empty for none; no value to keep the current sample, as after a load that failed. */
     using SampleChoice = std::optional<juce::String>;
 
     PresetStore (juce::AudioProcessorValueTreeState& tree, juce::UndoManager& history);
+    ~PresetStore() override;
 
     //==============================================================================
     // The current sound. The three getters are cheap enough for a timer.
@@ -41,6 +43,13 @@ public:
 
     /** Not undoable. The sound then belongs to no list entry in particular: the first one of that name, if any. */
     void setPresetName (const juce::String& name);
+
+    /** Completes the properties of a project, on the thread that restores it. When they lack the values that the
+        sound got its name with, or hold those of another name, the restored values become those, and the sound
+        opens unmodified. A project saved before the values were kept lacks them; a build that does not know them
+        keeps them as they were when it renames the sound. Any thread.
+    */
+    static void keepNamedSound (juce::NamedValueSet& properties, const Sound& restored);
 
     //==============================================================================
     /** The catalogue, then the user's presets. */
@@ -101,6 +110,8 @@ private:
     */
     bool isUserPreset() const;
     void nameUserPreset (const juce::String& name);
+
+    void valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property) override;
 
     juce::String nextDiceName();
     Sound currentSound (const juce::String& samplePath) const;

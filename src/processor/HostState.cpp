@@ -2,6 +2,7 @@
 
 #include "parameters/ParameterAccess.h"
 #include "platform/StoredPath.h"
+#include "presets/PresetStore.h"
 #include "presets/StoredText.h"
 #include "presets/StoredXml.h"
 
@@ -26,15 +27,34 @@ juce::String storedText (const void* data, int sizeInBytes)
     return decodeStoredText ({ bytes + headerBytes, static_cast<std::size_t> (length) });
 }
 
-/** A parameter that the state lacks, or whose value is not finite, takes its default. */
-float storedNormalisedValue (const juce::XmlElement& xml, const juce::RangedAudioParameter& parameter)
+/** In the parameter's own unit. None when the state lacks it or it is not finite. */
+std::optional<float> storedValue (const juce::XmlElement& xml, const juce::RangedAudioParameter& parameter)
 {
     if (const auto* element = xml.getChildByAttribute ("id", parameter.getParameterID()))
         if (const auto value = parseStoredNumber (element->getStringAttribute ("value", "nan"));
             std::abs (value) <= std::numeric_limits<float>::max())
-            return parameter.convertTo0to1 (static_cast<float> (value));
+            return static_cast<float> (value);
 
-    return parameter.getDefaultValue();
+    return std::nullopt;
+}
+
+/** A parameter without a stored value takes its default. */
+float storedNormalisedValue (const juce::XmlElement& xml, const juce::RangedAudioParameter& parameter)
+{
+    const auto value = storedValue (xml, parameter);
+    return value ? parameter.convertTo0to1 (*value) : parameter.getDefaultValue();
+}
+
+/** What restoring the state makes of the sound, for the preset store. */
+Sound storedSound (const juce::XmlElement& xml, const juce::AudioProcessor& processor)
+{
+    Sound sound;
+
+    for (const auto* parameter : rangedParameters (processor))
+        if (const auto value = storedValue (xml, *parameter); value && ! isGlobalParameter (*parameter))
+            sound.values.push_back ({ parameter->paramID, *value });
+
+    return sound;
 }
 } // namespace
 
@@ -104,6 +124,9 @@ void HostState::restoreParameters (const juce::XmlElement& xml) const
 
 void HostState::restoreProperties (const juce::XmlElement& xml)
 {
+    // Here rather than on the message thread, where the parameters may have moved on by then.
+    const auto restored = storedSound (xml, parameters.processor);
+
     const juce::ScopedLock lock (propertiesLock);
     properties.clear();
 
@@ -113,6 +136,7 @@ void HostState::restoreProperties (const juce::XmlElement& xml)
 
     properties.remove (samplePathAttribute);
     properties.remove (sampleBlobAttribute);
+    PresetStore::keepNamedSound (properties, restored);
 }
 
 void HostState::handleAsyncUpdate()

@@ -7,7 +7,7 @@
 namespace quenza
 {
 /** Saves and restores what a host keeps with its project: the parameters, the tree's own properties (the preset name
-    among them) and the sample's path.
+    and the values that the sound got it with among them) and the sample's path.
 
     Hosts do both from any thread, but the tree and its undo manager belong to the message thread. So this works on
     the parameters themselves and on a locked copy of the properties, and brings the tree up to date from there.

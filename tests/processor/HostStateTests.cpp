@@ -34,6 +34,42 @@ juce::MemoryBlock stateOf (const juce::String& xml)
     juce::AudioProcessor::copyXmlToBinary (*juce::parseXML (xml), state);
     return state;
 }
+
+std::unique_ptr<juce::XmlElement> xmlOf (const juce::MemoryBlock& state)
+{
+    return juce::AudioProcessor::getXmlFromBinary (state.getData(), static_cast<int> (state.getSize()));
+}
+
+/** As hosts do, on the message thread or on one of their own; then waits until the tree has the restored name. */
+[[nodiscard]] bool restoreNamed (Instrument& instrument, const juce::MemoryBlock& state, bool offTheMessageThread)
+{
+    const auto name = xmlOf (state)->getStringAttribute ("presetName");
+
+    if (offTheMessageThread)
+        std::thread ([&] { restore (instrument, state); }).join();
+    else
+        restore (instrument, state);
+
+    return waitUntil ([&] { return instrument.processor.presetStore.getCurrentPresetName() == name; });
+}
+
+/** A factory preset other than "Init", so that a new instance starts with another name and other values. */
+void loadFactoryPreset (Instrument& instrument)
+{
+    instrument.processor.presetStore.loadPreset (PresetStore::listPresets()[1]);
+}
+
+/** An edit that lands in the undo history, as a knob's does; then its undo. Whether each left the sound modified. */
+std::pair<bool, bool> modifiedByAnEditAndItsUndo (Instrument& instrument)
+{
+    auto& processor = instrument.processor;
+    instrument.set ("smpDecay", instrument.get ("smpDecay") + 40.0f);
+    flushParametersToTree (processor.parameters);
+    const auto afterEdit = processor.presetStore.isModified();
+
+    EXPECT_TRUE (processor.undoManager.undo());
+    return { afterEdit, processor.presetStore.isModified() };
+}
 } // namespace
 
 TEST (HostState, BringsBackTheSoundItsNameAndItsSampleOnAnyThread)
@@ -41,7 +77,7 @@ TEST (HostState, BringsBackTheSoundItsNameAndItsSampleOnAnyThread)
     Instrument saved;
     juce::Random random (7);
     saved.randomise (random);
-    saved.processor.parameters.state.setProperty ("presetName", "Mine", nullptr);
+    saved.processor.presetStore.setPresetName ("Mine");
     saved.processor.parameters.state.setProperty ("diceParts", 5, nullptr);
     saved.processor.samples.loadSampleAsync (writeAudioFile ("hit.wav", noise (0.5f, 1000)).getFullPathName(), false);
     ASSERT_TRUE (saved.waitForSample());
@@ -111,6 +147,112 @@ TEST (HostState, AMissingSampleIsRememberedAndARelativeOneIsNot)
         EXPECT_EQ (instrument.processor.samples.getCurrentSample(), nullptr);
         EXPECT_EQ (instrument.processor.samples.getSampleInfo().isError, *kept != 0);
         EXPECT_EQ (savedAttribute (instrument, "samplePath"), kept);
+    }
+}
+
+TEST (HostState, ASoundComesBackModifiedExactlyWhenItWasSavedSo)
+{
+    for (const auto savedModified : { false, true })
+        for (const auto offTheMessageThread : { false, true })
+        {
+            SCOPED_TRACE (juce::String (savedModified ? "modified" : "unmodified") + " sound, restored "
+                          + (offTheMessageThread ? "off" : "on") + " the message thread");
+            Instrument saved;
+            loadFactoryPreset (saved);
+            const auto namedTune = saved.get ("smpTune");
+
+            if (savedModified)
+                saved.set ("smpTune", namedTune + 1.0f);
+
+            Instrument restored ({ { "drive", 77 } });
+            ASSERT_TRUE (restoreNamed (restored, save (saved), offTheMessageThread));
+            auto& store = restored.processor.presetStore;
+            EXPECT_EQ (store.isModified(), savedModified);
+            EXPECT_EQ (modifiedByAnEditAndItsUndo (restored), std::pair (true, savedModified));
+
+            restored.set ("smpTune", namedTune);
+            EXPECT_FALSE (store.isModified()) << "back at the values that it got its name with";
+        }
+}
+
+TEST (HostState, AStateWithoutTheValuesOfItsNameOpensUnmodified)
+{
+    Instrument saved;
+    loadFactoryPreset (saved);
+    saved.set ("smpTune", saved.get ("smpTune") + 1.0f);
+    const auto xml = xmlOf (save (saved));
+    ASSERT_TRUE (xml->hasAttribute ("namedSound"));
+
+    // As saved before those values were kept, and as saved by a build that keeps the attribute without knowing it,
+    // after it renamed the sound.
+    auto older = *xml, renamed = *xml;
+    older.removeAttribute ("namedSound");
+    renamed.setAttribute ("presetName", "Renamed");
+
+    for (const auto* state : { &older, &renamed })
+        for (const auto offTheMessageThread : { false, true })
+        {
+            SCOPED_TRACE (state->getStringAttribute ("presetName") + (offTheMessageThread ? ", off" : ", on")
+                          + " the message thread");
+            juce::MemoryBlock binary;
+            juce::AudioProcessor::copyXmlToBinary (*state, binary);
+
+            Instrument restored;
+            ASSERT_TRUE (restoreNamed (restored, binary, offTheMessageThread));
+            EXPECT_FALSE (restored.processor.presetStore.isModified());
+            EXPECT_EQ (modifiedByAnEditAndItsUndo (restored), std::pair (true, false));
+        }
+}
+
+TEST (HostState, AnAttributeThatItDoesNotKnowItCarriesAndOtherwiseIgnores)
+{
+    // As an older build, which knows no "namedSound", sees the state of this one: the path that reads the rest is
+    // the same.
+    Instrument saved;
+    loadFactoryPreset (saved);
+    juce::Random random (3);
+    saved.randomise (random);
+    auto xml = xmlOf (save (saved));
+    const auto namedSound = xml->getStringAttribute ("namedSound");
+    xml->setAttribute ("unknownToThisBuild", namedSound);
+    xml->removeAttribute ("namedSound");
+
+    Instrument restored;
+    juce::MemoryBlock state;
+    juce::AudioProcessor::copyXmlToBinary (*xml, state);
+    ASSERT_TRUE (restoreNamed (restored, state, false));
+
+    for (const auto* parameter : rangedParameters (saved.processor))
+        EXPECT_FLOAT_EQ (restored.get (parameter->paramID.toRawUTF8()), saved.get (parameter->paramID.toRawUTF8()))
+            << parameter->paramID;
+
+    EXPECT_EQ (restored.processor.presetStore.getCurrentPresetName(), PresetStore::listPresets()[1].name);
+    EXPECT_EQ (savedAttribute (restored, "unknownToThisBuild"), namedSound);
+}
+
+TEST (HostState, TheValuesOfTheNameAreReadByIdWhateverTheName)
+{
+    // As from a layout with a parameter that this one lacks, and without most of this one's, which were at their
+    // defaults.
+    for (const auto* name : { "Plain", "A|B", "smpTune=9 |x", "" })
+    {
+        SCOPED_TRACE (name);
+        juce::XmlElement xml ("PARAMETERS");
+        xml.setAttribute ("presetName", name);
+        xml.setAttribute ("namedSound", juce::String (name) + "|laterParameter=5 smpTune=3");
+        auto* tune = xml.createNewChildElement ("PARAM");
+        tune->setAttribute ("id", "smpTune");
+        tune->setAttribute ("value", 4.0);
+        juce::MemoryBlock state;
+        juce::AudioProcessor::copyXmlToBinary (xml, state);
+
+        Instrument restored ({ { "drive", 77 } });
+        ASSERT_TRUE (restoreNamed (restored, state, false));
+        auto& store = restored.processor.presetStore;
+        EXPECT_TRUE (store.isModified());
+
+        restored.set ("smpTune", 3.0f);
+        EXPECT_FALSE (store.isModified());
     }
 }
 } // namespace quenza::test
