@@ -69,9 +69,9 @@ Work tailsDyingAway()
 [[maybe_unused]] const bool added[] {
     addPlayingRow ("One idle second", 0.25, {}, {}),
     addPlayingRow ("Default sound, one second of sixteenths", 1.5, {}, sixteenths()),
-    addPlayingRow ("Default sound, one second of sixteenths at 44.1 kHz", noBudget, {}, sixteenths (44100.0), blockSize,
+    addPlayingRow ("Default sound, one second of sixteenths at 44.1 kHz", 1.2, {}, sixteenths (44100.0), blockSize,
                    44100.0),
-    addPlayingRow ("Default sound, one second of sixteenths at 192 kHz", noBudget, {}, sixteenths (192000.0), blockSize,
+    addPlayingRow ("Default sound, one second of sixteenths at 192 kHz", 2.5, {}, sixteenths (192000.0), blockSize,
                    192000.0),
     addPlayingRow ("All effects, first modes", 12.0, allEffects, sixteenths()),
     addPlayingRow ("All effects, first modes, blocks of 32", 1.5 * 12.0, allEffects, sixteenths(), 32),
