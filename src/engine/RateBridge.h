@@ -70,10 +70,11 @@ public:
         return sound;
     }
 
-private:
-    /** The low-pass's response at a time after a tick, in ticks. */
+    /** The low-pass's response at a time after a tick, in ticks, at the prepared rate. Each frame of the session is
+        the sum of the voiced frames up to its own time, each weighted by this at the time since it. */
     float kernelAt (double ticks) const noexcept;
 
+private:
     /** The weights of the ticks up to a frame that lies `offset` (0..1) ticks after the newest, oldest first. */
     const float* weightsAt (double offset) noexcept;
 

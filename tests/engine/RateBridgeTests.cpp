@@ -271,4 +271,99 @@ TEST (RateBridge, StartsAHitOnTheFrameItIsPlayedAndEndsSoonAfterIt)
         EXPECT_FALSE (bridge.rings()) << rate;
     }
 }
+
+namespace
+{
+/** A burst of noise that dies away, made at the voiced rate: loud enough in every band, and different on each side
+    unless it is mono. */
+struct NoiseBurst
+{
+    explicit NoiseBurst (bool isStereo) : stereo (isStereo), made (noise (0.8f, 1500, 7))
+    {
+        for (int frame = 0; frame < made.getNumSamples(); ++frame)
+            made.applyGain (frame, 1, std::exp (-static_cast<float> (frame) / 400.0f));
+
+        if (! stereo)
+            made.copyFrom (1, 0, made, 0, 0, made.getNumSamples());
+    }
+
+    StereoChunk render (std::size_t maxFrames)
+    {
+        StereoChunk sound (std::min (maxFrames, static_cast<std::size_t> (made.getNumSamples() - tick)), stereo);
+
+        for (std::size_t side = 0; side < sound.numSides; ++side)
+            std::copy_n (made.getReadPointer (static_cast<int> (side), tick), sound.numFrames, sound[side].begin());
+
+        tick += static_cast<int> (sound.numFrames);
+        return sound;
+    }
+
+    const bool stereo;
+    Audio made;
+    int tick = 0;
+};
+
+/** Each frame of the session as the sum of the voiced frames up to its own time, each weighted by the kernel at the
+    time between them, in doubles. */
+Audio readPlainly (const RateBridge& bridge, const Audio& made, std::int64_t rate, int numFrames)
+{
+    constexpr auto voiced = static_cast<std::int64_t> (voicedSampleRate);
+    auto audio = silence (numFrames);
+
+    for (int frame = 0; frame < numFrames; ++frame)
+    {
+        const auto newest = frame * voiced / rate;
+        const auto offset = static_cast<double> (frame * voiced % rate) / static_cast<double> (rate);
+
+        for (const auto side : { 0, 1 })
+        {
+            auto sum = 0.0;
+
+            for (auto tick = newest; tick >= std::max<std::int64_t> (0, newest - 512); --tick)
+                if (tick < made.getNumSamples())
+                    sum += made.getSample (side, static_cast<int> (tick))
+                           * static_cast<double> (bridge.kernelAt (offset + static_cast<double> (newest - tick)));
+
+            audio.setSample (side, frame, static_cast<float> (sum));
+        }
+    }
+
+    return audio;
+}
+} // namespace
+
+// However the session is cut, each frame is the kernel's reading of the voiced frames up to its own time, to within the
+// rounding of floats: at the common rates, and at 44,101 Hz, whose frames fall at a new offset from the voiced ones for
+// 44,101 frames in a row.
+TEST (RateBridge, ReadsEachFrameAsItsKernelDoes)
+{
+    for (const auto rate : { 22050, 44100, 88200, 96000, 176400, 192000, 32000, 44101 })
+    {
+        for (const auto stereo : { true, false })
+        {
+            auto bridge = preparedAt (rate);
+            NoiseBurst burst (stereo);
+            const auto numFrames = framesIn (0.05, rate);
+            auto audio = silence (numFrames);
+
+            for (int start = 0, turn = 0; start < numFrames; ++turn)
+            {
+                constexpr int cuts[] { 64, 1, 37, 13 };
+                const auto wanted = std::min (cuts[turn % 4], numFrames - start);
+                const auto sound = bridge.next (
+                    static_cast<std::size_t> (wanted), stereo, [&] { return burst.tick < burst.made.getNumSamples(); },
+                    [&] (std::size_t frames) { return burst.render (frames); });
+
+                for (int side = 0; side < 2; ++side)
+                    for (std::size_t i = 0; i < sound.numFrames; ++i)
+                        audio.setSample (side, start + static_cast<int> (i), sound[sound.isStereo() ? side : 0][i]);
+
+                start += static_cast<int> (sound.numFrames);
+            }
+
+            EXPECT_LT (differenceDb (audio, readPlainly (bridge, burst.made, rate, numFrames)), -80.0)
+                << rate << " Hz, " << (stereo ? "stereo" : "mono");
+        }
+    }
+}
 } // namespace quenza::test
