@@ -3,6 +3,7 @@
 #include <juce_dsp/juce_dsp.h>
 
 #include <complex>
+#include <numeric>
 
 namespace quenza
 {
@@ -16,6 +17,11 @@ constexpr double stopAttenuationDb = 75.0;
 constexpr double lowestFullBandRate = passEdgeHz + stopEdgeHz;
 constexpr int phasesPerTick = 128;
 constexpr std::size_t tapGroup = 8; // taps summed side by side, so that the sums vectorise
+
+// 44.1 kHz and its multiples and halves repeat their offsets every 147 frames, 96 kHz every 2 and 192 kHz every 4. At
+// a rate that repeats them this soon, the weights of each offset are read from the kernel once, and no frame needs a
+// blend.
+constexpr std::int64_t longestPeriod = 256;
 
 /** The low-pass, drawn at `phasesPerTick` points a voiced frame and followed by zeros for reading past its end. */
 struct Kernel
@@ -97,6 +103,28 @@ const Kernel& kernel()
     static const Kernel designed = designKernel();
     return designed;
 }
+
+/** For each side, the sum of its heard ticks under the weights. Each of `tapGroup` lanes sums every `tapGroup`th tap,
+    and the lanes are added in pairs. */
+template <std::size_t numSides>
+std::array<float, numSides> weightedSums (const std::array<const float*, numSides>& heard, const float* weights,
+                                          std::size_t numTaps) noexcept
+{
+    std::array<float, numSides> sums;
+
+    for (std::size_t side = 0; side < numSides; ++side)
+    {
+        std::array<float, tapGroup> lanes {};
+
+        for (std::size_t group = 0; group < numTaps; group += tapGroup)
+            for (std::size_t k = 0; k < tapGroup; ++k)
+                lanes[k] += heard[side][group + k] * weights[group + k];
+
+        sums[side] = ((lanes[0] + lanes[1]) + (lanes[2] + lanes[3])) + ((lanes[4] + lanes[5]) + (lanes[6] + lanes[7]));
+    }
+
+    return sums;
+}
 } // namespace
 
 void RateBridge::prepare (double sampleRate)
@@ -114,13 +142,21 @@ void RateBridge::prepare (double sampleRate)
     for (auto& side : history)
         side.assign (passesThrough ? 0 : capacity, 0.0f);
 
-    weights.assign (numTaps, 0.0f);
-    phases.assign (passesThrough ? 0 : (phasesPerTick + 1) * numTaps, 0.0f);
+    // The offsets repeat after `period` frames where that is the denominator of the voiced rate over this one.
+    const auto wholeRate = rate == std::round (rate) && rate < 1.0e12 ? static_cast<std::int64_t> (rate) : 0;
+    const auto common = wholeRate > 0 ? std::gcd (static_cast<std::int64_t> (voicedSampleRate), wholeRate) : 0;
+    period = passesThrough || common == 0 || wholeRate / common > longestPeriod ? 0 : wholeRate / common;
+    ticksPerPeriod = period > 0 ? static_cast<std::int64_t> (voicedSampleRate) / common : 0;
 
-    for (std::size_t phase = 0; phase < phases.size() / std::max<std::size_t> (numTaps, 1); ++phase)
+    const auto rowsPerTick = period > 0 ? static_cast<double> (period) : static_cast<double> (phasesPerTick);
+    const auto numRows = passesThrough ? 0 : period > 0 ? static_cast<std::size_t> (period) : phasesPerTick + 1;
+    weights.assign (period > 0 ? 0 : numTaps, 0.0f);
+    phases.assign (numRows * numTaps, 0.0f);
+
+    for (std::size_t row = 0; row < numRows; ++row)
         for (std::size_t tap = 0; tap < numTaps; ++tap)
-            phases[phase * numTaps + numTaps - 1 - tap] =
-                kernelAt (static_cast<double> (phase) / phasesPerTick + static_cast<double> (tap));
+            phases[row * numTaps + numTaps - 1 - tap] =
+                kernelAt (static_cast<double> (row) / rowsPerTick + static_cast<double> (tap));
 
     reset();
 }
@@ -191,25 +227,10 @@ const float* RateBridge::weightsAt (double offset) noexcept
 
 void RateBridge::read (StereoChunk& sound) noexcept
 {
-    for (std::size_t i = 0; i < sound.numFrames; ++i, ++frame)
-    {
-        const auto time = static_cast<double> (frame) * ticksPerFrame;
-        const auto tick = static_cast<std::int64_t> (std::floor (time));
-        const auto* frameWeights = weightsAt (time - static_cast<double> (tick));
-        const auto oldest = static_cast<std::size_t> (tick - firstTick) + 1 - numTaps;
-
-        for (std::size_t side = 0; side < sound.numSides; ++side)
-        {
-            const auto* heard = history[side].data() + oldest;
-            std::array<float, tapGroup> sums {};
-
-            for (std::size_t group = 0; group < numTaps; group += tapGroup)
-                for (std::size_t k = 0; k < tapGroup; ++k)
-                    sums[k] += heard[group + k] * frameWeights[group + k];
-
-            sound[side][i] = ((sums[0] + sums[1]) + (sums[2] + sums[3])) + ((sums[4] + sums[5]) + (sums[6] + sums[7]));
-        }
-    }
+    if (sound.isStereo())
+        readSides<2> (sound);
+    else
+        readSides<1> (sound);
 
     // Keep the ticks that the next frames can still reach.
     const auto spent = heldTicks - numTaps;
@@ -223,5 +244,55 @@ void RateBridge::read (StereoChunk& sound) noexcept
 
     firstTick += static_cast<std::int64_t> (spent);
     heldTicks = numTaps;
+}
+
+template <std::size_t numSides>
+void RateBridge::readSides (StereoChunk& sound) noexcept
+{
+    // A frame that reads up to this tick reads from the first tick held.
+    const auto firstNewest = firstTick + static_cast<std::int64_t> (numTaps) - 1;
+    std::array<const float*, numSides> heard;
+
+    const auto carry = [&] (std::size_t index, std::int64_t tick, const float* frameWeights)
+    {
+        for (std::size_t side = 0; side < numSides; ++side)
+            heard[side] = history[side].data() + (tick - firstNewest);
+
+        const auto sums = weightedSums (heard, frameWeights, numTaps);
+
+        for (std::size_t side = 0; side < numSides; ++side)
+            sound[side][index] = sums[side];
+    };
+
+    if (period == 0)
+    {
+        for (std::size_t i = 0; i < sound.numFrames; ++i, ++frame)
+        {
+            const auto time = static_cast<double> (frame) * ticksPerFrame;
+            const auto tick = static_cast<std::int64_t> (std::floor (time));
+            carry (i, tick, weightsAt (time - static_cast<double> (tick)));
+        }
+
+        return;
+    }
+
+    // From frame to frame the tick and the row step on by whole numbers, so that no error builds up.
+    const auto stepTicks = ticksPerPeriod / period, stepRows = ticksPerPeriod % period;
+    auto tick = frame * ticksPerPeriod / period, row = frame * ticksPerPeriod % period;
+
+    for (std::size_t i = 0; i < sound.numFrames; ++i)
+    {
+        carry (i, tick, phases.data() + static_cast<std::size_t> (row) * numTaps);
+        tick += stepTicks;
+        row += stepRows;
+
+        if (row >= period)
+        {
+            row -= period;
+            ++tick;
+        }
+    }
+
+    frame += static_cast<std::int64_t> (sound.numFrames);
 }
 } // namespace quenza

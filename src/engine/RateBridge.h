@@ -80,6 +80,9 @@ private:
 
     std::int64_t tickAt (std::int64_t sessionFrame) const noexcept
     {
+        if (period > 0)
+            return sessionFrame * ticksPerPeriod / period;
+
         return static_cast<std::int64_t> (std::floor (static_cast<double> (sessionFrame) * ticksPerFrame));
     }
 
@@ -87,13 +90,20 @@ private:
     void hearSilenceUpTo (std::int64_t lastTick) noexcept;
     void read (StereoChunk& sound) noexcept;
 
+    template <std::size_t numSides>
+    void readSides (StereoChunk& sound) noexcept;
+
     bool passesThrough = true;
     double ticksPerFrame = 1.0; // voiced frames per frame of the session
     float cutoffScale = 1.0f;   // the low-pass's cut-off against its own at 44.1 kHz and above
     std::size_t numTaps = 0;    // a whole number of `tapGroup`s
     const std::vector<float>* kernelTable = nullptr;
 
-    // The weights at each of `phasesPerTick` + 1 offsets in turn; between them, a frame's are interpolated.
+    // At a rate whose frames fall at the same offsets from the ticks again after `period` frames and `ticksPerPeriod`
+    // ticks, row r holds the weights at an offset of r / `period` ticks, read straight from the kernel, and frame f
+    // lies f * `ticksPerPeriod` / `period` ticks in. At any other rate `period` is 0, and row r holds the weights at an
+    // offset of r / `phasesPerTick`; between two rows, a frame's are interpolated into `weights`.
+    std::int64_t period = 0, ticksPerPeriod = 0;
     std::vector<float> phases;
 
     // The voiced frames ("ticks") from `firstTick` on, one side each; a mono hit fills both.
