@@ -3,6 +3,7 @@
 #include <juce_dsp/juce_dsp.h>
 
 #include <complex>
+#include <cstring>
 #include <numeric>
 
 namespace quenza
@@ -104,23 +105,50 @@ const Kernel& kernel()
     return designed;
 }
 
+/** The taps of a group side by side, in as many vector registers as that takes. */
+using Lanes = juce::dsp::SIMDRegister<float>;
+constexpr auto registersPerGroup = tapGroup / Lanes::size();
+static_assert (registersPerGroup * Lanes::size() == tapGroup);
+
+/** From anywhere in memory, not only from an aligned place. */
+Lanes lanesFrom (const float* values) noexcept
+{
+    Lanes::vSIMDType lanes;
+    std::memcpy (&lanes, values, sizeof (lanes));
+    return Lanes::fromNative (lanes);
+}
+
 /** For each side, the sum of its heard ticks under the weights. Each of `tapGroup` lanes sums every `tapGroup`th tap,
-    and the lanes are added in pairs. */
+    and the lanes are added in pairs, in that order on every machine, however wide its vector registers are. */
 template <std::size_t numSides>
 std::array<float, numSides> weightedSums (const std::array<const float*, numSides>& heard, const float* weights,
                                           std::size_t numTaps) noexcept
 {
+    std::array<std::array<Lanes, registersPerGroup>, numSides> lanes {};
+
+    // The sides share each load of the weights.
+    for (std::size_t group = 0; group < numTaps; group += tapGroup)
+    {
+        std::array<Lanes, registersPerGroup> groupWeights;
+
+        for (std::size_t part = 0; part < registersPerGroup; ++part)
+            groupWeights[part] = lanesFrom (weights + group + part * Lanes::size());
+
+        for (std::size_t side = 0; side < numSides; ++side)
+            for (std::size_t part = 0; part < registersPerGroup; ++part)
+                lanes[side][part] += lanesFrom (heard[side] + group + part * Lanes::size()) * groupWeights[part];
+    }
+
     std::array<float, numSides> sums;
 
     for (std::size_t side = 0; side < numSides; ++side)
     {
-        std::array<float, tapGroup> lanes {};
+        std::array<float, tapGroup> lane;
 
-        for (std::size_t group = 0; group < numTaps; group += tapGroup)
-            for (std::size_t k = 0; k < tapGroup; ++k)
-                lanes[k] += heard[side][group + k] * weights[group + k];
+        for (std::size_t part = 0; part < registersPerGroup; ++part)
+            std::memcpy (lane.data() + part * Lanes::size(), &lanes[side][part].value, sizeof (Lanes::vSIMDType));
 
-        sums[side] = ((lanes[0] + lanes[1]) + (lanes[2] + lanes[3])) + ((lanes[4] + lanes[5]) + (lanes[6] + lanes[7]));
+        sums[side] = ((lane[0] + lane[1]) + (lane[2] + lane[3])) + ((lane[4] + lane[5]) + (lane[6] + lane[7]));
     }
 
     return sums;
