@@ -218,13 +218,19 @@ float RateBridge::kernelAt (double ticks) const noexcept
 void RateBridge::hear (const StereoChunk& made) noexcept
 {
     const auto& right = made[made.isStereo() ? 1 : 0];
+    std::copy_n (made[0].begin(), made.numFrames, history[0].begin() + static_cast<std::ptrdiff_t> (heldTicks));
+    std::copy_n (right.begin(), made.numFrames, history[1].begin() + static_cast<std::ptrdiff_t> (heldTicks));
 
-    for (std::size_t i = 0; i < made.numFrames; ++i, ++heldTicks, ++nextTick)
-    {
-        history[0][heldTicks] = made[0][i];
-        history[1][heldTicks] = right[i];
-        ticksSinceSound = made[0][i] != 0.0f || right[i] != 0.0f ? 0 : std::min (ticksSinceSound + 1, numTaps);
-    }
+    // Counted from the newest tick that was not silent.
+    auto soundAt = made.numFrames;
+
+    while (soundAt > 0 && made[0][soundAt - 1] == 0.0f && right[soundAt - 1] == 0.0f)
+        --soundAt;
+
+    const auto quietTicks = made.numFrames - soundAt;
+    ticksSinceSound = std::min (soundAt > 0 ? quietTicks : ticksSinceSound + quietTicks, numTaps);
+    heldTicks += made.numFrames;
+    nextTick += static_cast<std::int64_t> (made.numFrames);
 
     if (made.isStereo() && made.numFrames > 0)
         lastStereoTick = nextTick - 1;
