@@ -85,7 +85,8 @@ Kernel designKernel()
 
     fft.perform (spectrum.data(), signal.data(), true);
 
-    kernel.table.assign (static_cast<std::size_t> (numPoints + phasesPerTick + 2), 0.0f);
+    const auto tableSize = numPoints + phasesPerTick + 2;
+    kernel.table.assign (static_cast<std::size_t> (tableSize), 0.0f);
     auto sum = 0.0;
 
     for (int i = 0; i < numPoints; ++i)
