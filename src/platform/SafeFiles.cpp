@@ -1,29 +1,222 @@
 #include "platform/SafeFiles.h"
 
+#include "platform/DiskSteps.h"
+
 namespace quenza
 {
 namespace
 {
-bool writeToDisk (const juce::File& file, const void* data, std::size_t numBytes)
+/** A rename goes through three files named after one key, none of which a list takes for one of ours: the new text,
+    the old file while it is out of the way, and the journal that names both ends of the move. The journal is on the
+    disk before anything moves and goes last, so whoever finds it can tell how far the move came.
+*/
+struct RenameFiles
 {
-    // Unbuffered, because the stream tells no one when only a part of its buffer could be written.
-    juce::FileOutputStream stream (file, 0);
+    RenameFiles (const juce::File& folder, const juce::String& key)
+        : newText (fileInFolder (folder, key + ".tmp")),
+          oldFile (fileInFolder (folder, key + ".old")),
+          journal (fileInFolder (folder, key + ".rename"))
+    {
+    }
 
-    if (! stream.openedOk() || ! stream.write (data, numBytes))
-        return false;
+    juce::File newText, oldFile, journal;
+};
 
-    stream.flush();
-    return stream.getStatus().wasOk();
+/** Ours, with the extension given: 32 hexadecimal digits before it. */
+bool isScratchFile (const juce::File& file, juce::StringRef extension)
+{
+    const auto key = file.getFileNameWithoutExtension();
+    return file.getFileExtension() == extension && key.length() == 32 && key.containsOnly ("0123456789abcdef");
+}
+
+bool isGoneOrRemoved (const juce::File& file)
+{
+    return ! identify (file) || removeFile (file);
+}
+
+/** Creates the folder, and makes its own name last with it. */
+bool createFolder (const juce::File& folder)
+{
+    return folder.isDirectory() || (folder.createDirectory().wasOk() && flushFolder (folder.getParentDirectory()));
+}
+
+/** A new file with the bytes, on the disk. Removed again when that fails. */
+std::optional<HeldFile> writeNewFile (const juce::File& file, const void* data, std::size_t numBytes)
+{
+    auto held = HeldFile::create (file);
+
+    if (held && held->write (data, numBytes) && held->flush())
+        return held;
+
+    if (held)
+        std::ignore = removeFile (file);
+
+    return std::nullopt;
+}
+
+/** Both names, each ended by a null. */
+juce::MemoryBlock journalEntry (const juce::File& from, const juce::File& to)
+{
+    juce::MemoryOutputStream entry;
+
+    for (const auto& name : { from.getFileName(), to.getFileName() })
+        entry.write (name.toRawUTF8(), name.getNumBytesAsUTF8() + 1);
+
+    return entry.getMemoryBlock();
+}
+
+/** None for an entry that a power cut left half-written; nothing had moved yet then. */
+std::optional<std::pair<juce::File, juce::File>> readJournal (HeldFile& journal)
+{
+    const auto entry = journal.read().value_or (juce::MemoryBlock());
+    std::string_view bytes (static_cast<const char*> (entry.getData()), entry.getSize());
+    std::vector<juce::File> files;
+    const auto folder = journal.getFile().getParentDirectory();
+
+    for (auto end = bytes.find ('\0'); end != bytes.npos && files.size() < 2; end = bytes.find ('\0'))
+    {
+        const auto name = bytes.substr (0, end);
+        bytes.remove_prefix (end + 1);
+
+        if (! juce::CharPointer_UTF8::isValidString (name.data(), static_cast<int> (name.size())))
+            return std::nullopt;
+
+        const auto file = fileInFolder (folder, juce::String::fromUTF8 (name.data(), static_cast<int> (name.size())));
+
+        if (name.empty() || file.getParentDirectory() != folder)
+            return std::nullopt;
+
+        files.push_back (file);
+    }
+
+    if (files.size() != 2 || ! bytes.empty())
+        return std::nullopt;
+
+    return std::pair (files[0], files[1]);
+}
+
+/** As the folder lists it: in its own letter case. */
+bool isListed (const juce::File& file)
+{
+    const auto name = file.getFileName();
+    const auto files = file.getParentDirectory().findChildFiles (juce::File::findFiles, false);
+    return std::ranges::any_of (files, [&] (const auto& each) { return each.getFileName() == name; });
+}
+
+enum class Outcome
+{
+    renamed,
+    undone,
+    stuck
+};
+
+/** How far the rename came, once it is taken on to the end it was nearer. */
+Outcome finishRename (const RenameFiles& files, const std::optional<std::pair<juce::File, juce::File>>& names)
+{
+    const auto hasNewText = identify (files.newText).has_value(), hasOldFile = identify (files.oldFile).has_value();
+
+    if (! names)
+        return hasOldFile ? Outcome::stuck : Outcome::undone;
+
+    const auto& [from, to] = *names;
+
+    if (hasNewText && hasOldFile)
+    {
+        if (moveWithoutReplacing (files.newText, to))
+            return flushFolder (to.getParentDirectory()) ? Outcome::renamed : Outcome::stuck;
+
+        return moveWithoutReplacing (files.oldFile, from) ? Outcome::undone : Outcome::stuck;
+    }
+
+    if (hasNewText || hasOldFile)
+        return hasOldFile ? Outcome::renamed : Outcome::undone;
+
+    return isListed (to) && ! isListed (from) ? Outcome::renamed : Outcome::undone;
 }
 } // namespace
 
 bool writeWholeFile (const juce::File& file, const void* data, std::size_t numBytes)
 {
-    if (file.isDirectory() || file.getParentDirectory().createDirectory().failed())
+    const auto folder = file.getParentDirectory();
+
+    if (file.isDirectory() || ! createFolder (folder))
         return false;
 
-    // Not named after the file, so that nobody who lists the folder meanwhile takes it for a preset or a sample.
-    const juce::TemporaryFile temporary (file, file.getSiblingFile (juce::Uuid().toString() + ".tmp"));
-    return writeToDisk (temporary.getFile(), data, numBytes) && temporary.overwriteTargetFileWithTemporary();
+    const auto replaced = identify (file);
+    const auto newText = fileInFolder (folder, juce::Uuid().toString() + ".tmp");
+
+    // Closed before the move, which Windows asks.
+    if (! writeNewFile (newText, data, numBytes))
+        return false;
+
+    if (! moveReplacing (newText, file, replaced))
+    {
+        std::ignore = removeFile (newText);
+        return false;
+    }
+
+    return flushFolder (folder);
+}
+
+bool renameWithNewText (const juce::File& from, const juce::File& to, const juce::String& text, const RenameFollower& follow)
+{
+    const auto folder = from.getParentDirectory();
+    const RenameFiles files (folder, juce::Uuid().toString());
+
+    if (! writeNewFile (files.newText, text.toRawUTF8(), text.getNumBytesAsUTF8()))
+        return false;
+
+    // Held until the rename is done, so that no other program that opens the folder meanwhile takes it for stopped.
+    const auto entry = journalEntry (from, to);
+    const auto journal = writeNewFile (files.journal, entry.getData(), entry.getSize());
+
+    if (! journal || ! flushFolder (folder) || ! moveWithoutReplacing (from, files.oldFile))
+    {
+        std::ignore = isGoneOrRemoved (files.journal) && removeFile (files.newText);
+        return false;
+    }
+
+    if (! moveWithoutReplacing (files.newText, to))
+    {
+        // Should the old file not go back, the next opening of the folder sees to it.
+        std::ignore = moveWithoutReplacing (files.oldFile, from) && removeFile (files.newText)
+                      && removeFile (files.journal) && flushFolder (folder);
+        return false;
+    }
+
+    const auto isOnDisk = flushFolder (folder);
+    std::ignore = removeFile (files.oldFile) && follow (from, to) && removeFile (files.journal);
+    return isOnDisk;
+}
+
+void finishInterruptedWrites (const juce::File& folder, const RenameFollower& follow)
+{
+    for (const auto& file : folder.findChildFiles (juce::File::findFiles, false, "*.rename"))
+    {
+        if (! isScratchFile (file, ".rename"))
+            continue;
+
+        auto journal = HeldFile::hold (file);
+
+        if (! journal || ! journal->isStillNamed())
+            continue;
+
+        const RenameFiles files (folder, file.getFileNameWithoutExtension());
+        const auto names = readJournal (*journal);
+        const auto outcome = finishRename (files, names);
+
+        const auto isTidy = outcome == Outcome::renamed
+                                ? isGoneOrRemoved (files.oldFile) && follow (names->first, names->second)
+                                : outcome == Outcome::undone && isGoneOrRemoved (files.newText);
+
+        if (isTidy)
+            std::ignore = flushFolder (folder) && removeFile (files.journal);
+    }
+
+    // What a write that was cut short leaves: the file under its own name is whole. One still held is being written.
+    for (const auto& file : folder.findChildFiles (juce::File::findFiles, false, "*.tmp"))
+        if (isScratchFile (file, ".tmp") && ! identify (RenameFiles (folder, file.getFileNameWithoutExtension()).journal))
+            if (const auto held = HeldFile::hold (file))
+                std::ignore = removeFile (file);
 }
 } // namespace quenza

@@ -36,22 +36,53 @@ const juce::StringArray& Favourites::getNames()
 
 void Favourites::toggle (const juce::String& name)
 {
-    unsavedChanges.push_back ({ name, ! getNames().contains (name) });
+    const auto isFavourite = ! getNames().contains (name);
+
+    std::ignore = apply (
+        [name, isFavourite] (juce::StringArray& list)
+        {
+            if (isFavourite)
+                list.addIfNotAlreadyThere (name);
+            else
+                list.removeString (name);
+        });
+}
+
+bool Favourites::rename (const juce::String& from, const juce::String& to, bool keepsOldName)
+{
+    return apply (
+        [from, to, keepsOldName] (juce::StringArray& list)
+        {
+            const auto place = list.indexOf (from);
+
+            if (place < 0)
+                return;
+
+            if (! list.contains (to))
+                list.insert (keepsOldName ? place + 1 : place, to);
+
+            if (! keepsOldName)
+                list.removeString (from);
+        });
+}
+
+bool Favourites::apply (Change change)
+{
+    getNames();
+    unsavedChanges.push_back (std::move (change));
 
     const auto stored = readNames (file);
 
     if (stored)
         names = stored;
 
-    for (const auto& change : unsavedChanges)
-    {
-        if (change.isFavourite)
-            names->addIfNotAlreadyThere (change.name);
-        else
-            names->removeString (change.name);
-    }
+    for (const auto& each : unsavedChanges)
+        each (*names);
 
-    if (stored && writeWholeFile (file, names->joinIntoString ("\r\n")))
+    // A rename of a preset that has no mark leaves the file alone.
+    if (stored && (*names == *stored || writeWholeFile (file, names->joinIntoString ("\r\n"))))
         unsavedChanges.clear();
+
+    return unsavedChanges.empty();
 }
 } // namespace quenza

@@ -2,6 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <functional>
 #include <optional>
 
 namespace quenza
@@ -20,12 +21,16 @@ public:
     */
     void toggle (const juce::String& name);
 
+    /** Moves the mark of a preset that was renamed to its new name, in its place; where the old name still marks
+        another entry, such as a factory preset, both names keep it. False when that could not be written: it then
+        holds as a toggle does.
+    */
+    bool rename (const juce::String& from, const juce::String& to, bool keepsOldName);
+
 private:
-    struct Change
-    {
-        juce::String name;
-        bool isFavourite = false;
-    };
+    using Change = std::function<void (juce::StringArray&)>;
+
+    bool apply (Change change);
 
     const juce::File file;
     std::optional<juce::StringArray> names;

@@ -40,7 +40,7 @@ std::optional<Sound> readPresetFile (const juce::File& file)
     return sound;
 }
 
-bool writePresetXml (const juce::File& file, const juce::String& name, const Sound& sound)
+juce::String presetFileText (const juce::String& name, const Sound& sound)
 {
     juce::XmlElement xml (presetTag);
     xml.setAttribute ("product", edition::constants.productName);
@@ -54,6 +54,11 @@ bool writePresetXml (const juce::File& file, const juce::String& name, const Sou
         element->setAttribute ("value", value);
     }
 
-    return writeWholeFile (file, xml.toString());
+    return xml.toString();
+}
+
+bool writePresetXml (const juce::File& file, const juce::String& name, const Sound& sound)
+{
+    return writeWholeFile (file, presetFileText (name, sound));
 }
 } // namespace quenza

@@ -64,26 +64,17 @@ juce::String legalPresetName (const juce::String& name)
     return juce::File::createLegalFileName (name.trim());
 }
 
-/** Gives the file the name, in the same folder. False, with the file where it was, when a move fails.
-
-    A move deletes its target first, and where letter case does not count the target of a change of case is the file
-    itself; so the file goes by way of a name that no list takes for a preset.
-*/
-bool renameFile (const juce::File& file, const juce::File& wanted)
+juce::File favouritesFile()
 {
-    if (file.getFileName() == wanted.getFileName())
-        return true;
+    return getDataFolder().getChildFile ("Favourites.txt");
+}
 
-    const auto onTheWay = fileInFolder (file.getParentDirectory(), juce::Uuid().toString() + ".tmp");
-
-    if (! file.moveFileTo (onTheWay))
-        return false;
-
-    if (onTheWay.moveFileTo (wanted))
-        return true;
-
-    onTheWay.moveFileTo (file);
-    return false;
+/** The mark of a renamed preset goes with it, unless its old name still marks a factory preset too. */
+bool followRename (Favourites& favourites, const juce::File& from, const juce::File& to)
+{
+    const auto oldName = from.getFileNameWithoutExtension();
+    const auto isFactoryName = std::ranges::any_of (getContentCatalogue(), [&] (auto& each) { return each.name == oldName; });
+    return favourites.rename (oldName, to.getFileNameWithoutExtension(), isFactoryName);
 }
 
 const ContentRecord* findRecord (const PresetListEntry& entry)
@@ -113,10 +104,11 @@ PresetStore::PresetStore (juce::AudioProcessorValueTreeState& tree, juce::UndoMa
     : parameters (tree),
       undoManager (history),
       soundParameters (rangedParameters (tree.processor)),
-      favourites (getDataFolder().getChildFile ("Favourites.txt"))
+      favourites (favouritesFile())
 {
     std::erase_if (soundParameters, [] (const auto* parameter) { return isGlobalParameter (*parameter); });
     migrateLegacyDataFolder();
+    finishInterruptedSaves();
     parameters.state.addListener (this);
 }
 
@@ -276,12 +268,15 @@ bool PresetStore::savePreset (const juce::String& name, const juce::String& samp
     if (! legalName.containsNonWhitespaceChars())
         return false;
 
-    // The preset found in another letter case takes the name as typed before it takes the sound, so that a move that
-    // fails leaves it as it was.
-    const auto found = findUserPresetFile (legalName).value_or (presetFileNamed (legalName));
-    const auto file = fileInFolder (found.getParentDirectory(), legalName + found.getFileExtension());
+    // The preset found in another letter case takes the name as typed, and keeps its mark.
+    const auto found = findUserPresetFile (legalName);
+    const auto file = found ? fileInFolder (found->getParentDirectory(), legalName + found->getFileExtension())
+                            : presetFileNamed (legalName);
+    const auto text = presetFileText (legalName, currentSound (samplePath));
+    const auto followMark = [this] (const auto& from, const auto& to) { return followRename (favourites, from, to); };
 
-    if (! renameFile (found, file) || ! writePresetXml (file, legalName, currentSound (samplePath)))
+    if (found && found->getFileName() != file.getFileName() ? ! renameWithNewText (*found, file, text, followMark)
+                                                            : ! writeWholeFile (file, text))
         return false;
 
     nameUserPreset (legalName);
@@ -301,6 +296,15 @@ std::optional<juce::String> PresetStore::findPresetReplacedBy (const juce::Strin
         return std::nullopt;
 
     return presetName;
+}
+
+void PresetStore::finishInterruptedSaves()
+{
+    Favourites favourites (favouritesFile());
+    const auto followMark = [&] (const auto& from, const auto& to) { return followRename (favourites, from, to); };
+
+    finishInterruptedWrites (getDataFolder(), followMark);
+    finishInterruptedWrites (getPresetsFolder(), followMark);
 }
 
 //==============================================================================

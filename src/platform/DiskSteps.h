@@ -1,0 +1,108 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <optional>
+
+namespace quenza
+{
+/** One file as the disk knows it, whatever name it was reached by. */
+struct FileIdentity
+{
+    std::uint64_t volume = 0, index = 0;
+    bool operator== (const FileIdentity&) const = default;
+};
+
+/** The single steps by which our files reach the disk, each as one call to the system. The rules for writing and
+    moving files safely are built on these alone.
+
+    Every step asks `allows` first, and every name goes through `find`, so that a test can stand in for the disk: fail
+    a step or cut a save short at any of them, or find files in another letter case as some disks do.
+*/
+class DiskSteps
+{
+public:
+    enum class Step
+    {
+        open,
+        write,
+        flush,
+        move,
+        remove,
+        flushFolder
+    };
+
+    virtual ~DiskSteps() = default;
+
+    /** False makes the step fail as the system would, without touching the disk. */
+    virtual bool allows (Step, const juce::File&) { return true; }
+
+    /** The name of the entry that the disk takes this name for; the name itself where there is none. */
+    virtual juce::File find (const juce::File& file) { return file; }
+
+    /** The disk's, or a test's while it stands in. */
+    static DiskSteps& current();
+
+    /** Stands in for the disk while it lives. Nothing else may write meanwhile. */
+    class StandIn
+    {
+    public:
+        explicit StandIn (DiskSteps& steps);
+        ~StandIn();
+
+    private:
+        DiskSteps* const previous;
+
+        JUCE_DECLARE_NON_COPYABLE (StandIn)
+    };
+};
+
+/** A file that this process has created and holds: no other program can hold it meanwhile. Closed when it goes. */
+class HeldFile
+{
+public:
+    /** A new file of that name, or none when one exists or it cannot be made. */
+    static std::optional<HeldFile> create (const juce::File& file);
+
+    /** An existing file, or none when it cannot be opened or another program holds it. */
+    static std::optional<HeldFile> hold (const juce::File& file);
+
+    HeldFile (HeldFile&& other) noexcept;
+    HeldFile& operator= (HeldFile&&) = delete;
+    ~HeldFile();
+
+    /** Short writes are taken up until all is written. */
+    [[nodiscard]] bool write (const void* data, std::size_t numBytes);
+
+    /** True once what was written is on the disk. */
+    [[nodiscard]] bool flush();
+
+    /** The whole file, read from the start. */
+    std::optional<juce::MemoryBlock> read();
+
+    /** False once the file has lost its name, as when a program that held it before has finished with it. */
+    bool isStillNamed();
+
+    const juce::File& getFile() const noexcept { return file; }
+
+private:
+    HeldFile (juce::File, std::intptr_t);
+
+    juce::File file;
+    std::intptr_t handle;
+};
+
+/** None when nothing is there. */
+std::optional<FileIdentity> identify (const juce::File& file);
+
+/** Never replaces a file: fails when the target names one, in whatever letter case the disk finds it. */
+[[nodiscard]] bool moveWithoutReplacing (const juce::File& from, const juce::File& to);
+
+/** Replaces the target only while it is the file expected, or nothing when none is. */
+[[nodiscard]] bool moveReplacing (const juce::File& from, const juce::File& to, std::optional<FileIdentity> expected);
+
+[[nodiscard]] bool removeFile (const juce::File& file);
+
+/** Makes the names in the folder last: that a move or a new file is done says nothing of the disk until then. */
+[[nodiscard]] bool flushFolder (const juce::File& folder);
+} // namespace quenza
