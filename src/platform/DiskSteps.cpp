@@ -147,7 +147,9 @@ std::optional<HeldFile> HeldFile::hold (const juce::File& file)
 #else
     // Not blocking, in case a pipe stands under the name.
     auto handle = lockedOrClosed (open (name.getFullPathName().toRawUTF8(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    struct stat status {};
+    struct stat status
+    {
+    };
 
     if (handle && (fstat (descriptorOf (*handle), &status) != 0 || ! S_ISREG (status.st_mode)))
     {
@@ -235,7 +237,9 @@ std::optional<juce::MemoryBlock> HeldFile::read()
 
     bytes.setSize (numRead);
 #else
-    struct stat status {};
+    struct stat status
+    {
+    };
 
     if (fstat (descriptorOf (handle), &status) != 0 || status.st_size > largestReadBytes)
         return std::nullopt;
@@ -273,7 +277,9 @@ bool HeldFile::isStillNamed()
     return GetFileInformationByHandleEx (handleOf (handle), FileStandardInfo, &info, sizeof (info)) != 0
            && ! info.DeletePending;
 #else
-    struct stat status {};
+    struct stat status
+    {
+    };
     return fstat (descriptorOf (handle), &status) == 0 && identityOf (status) == identify (file);
 #endif
 }
@@ -300,7 +306,9 @@ std::optional<FileIdentity> identify (const juce::File& file)
     return FileIdentity { info.dwVolumeSerialNumber,
                           static_cast<std::uint64_t> (info.nFileIndexHigh) << 32 | info.nFileIndexLow };
 #else
-    struct stat status {};
+    struct stat status
+    {
+    };
 
     if (lstat (path.toRawUTF8(), &status) != 0)
         return std::nullopt;

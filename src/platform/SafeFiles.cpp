@@ -158,7 +158,8 @@ bool writeWholeFile (const juce::File& file, const void* data, std::size_t numBy
     return flushFolder (folder);
 }
 
-bool renameWithNewText (const juce::File& from, const juce::File& to, const juce::String& text, const RenameFollower& follow)
+bool renameWithNewText (const juce::File& from, const juce::File& to, const juce::String& text,
+                        const RenameFollower& follow)
 {
     const auto folder = from.getParentDirectory();
     const RenameFiles files (folder, juce::Uuid().toString());
@@ -215,7 +216,8 @@ void finishInterruptedWrites (const juce::File& folder, const RenameFollower& fo
 
     // What a write that was cut short leaves: the file under its own name is whole. One still held is being written.
     for (const auto& file : folder.findChildFiles (juce::File::findFiles, false, "*.tmp"))
-        if (isScratchFile (file, ".tmp") && ! identify (RenameFiles (folder, file.getFileNameWithoutExtension()).journal))
+        if (isScratchFile (file, ".tmp")
+            && ! identify (RenameFiles (folder, file.getFileNameWithoutExtension()).journal))
             if (const auto held = HeldFile::hold (file))
                 std::ignore = removeFile (file);
 }

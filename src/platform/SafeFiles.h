@@ -37,9 +37,7 @@ using RenameFollower = std::function<bool (const juce::File& from, const juce::F
     `finishInterruptedWrites` has seen the folder. Fails, leaving it as it was, where another file stands under the new
     name in whatever letter case the disk finds it; nothing is replaced.
 */
-[[nodiscard]] bool renameWithNewText (const juce::File& from,
-                                      const juce::File& to,
-                                      const juce::String& text,
+[[nodiscard]] bool renameWithNewText (const juce::File& from, const juce::File& to, const juce::String& text,
                                       const RenameFollower& follow);
 
 /** Completes or undoes each rename in the folder that stopped half-way, and removes what an interrupted write left.

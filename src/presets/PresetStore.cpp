@@ -73,7 +73,8 @@ juce::File favouritesFile()
 bool followRename (Favourites& favourites, const juce::File& from, const juce::File& to)
 {
     const auto oldName = from.getFileNameWithoutExtension();
-    const auto isFactoryName = std::ranges::any_of (getContentCatalogue(), [&] (auto& each) { return each.name == oldName; });
+    const auto isFactoryName =
+        std::ranges::any_of (getContentCatalogue(), [&] (auto& each) { return each.name == oldName; });
     return favourites.rename (oldName, to.getFileNameWithoutExtension(), isFactoryName);
 }
 

@@ -1,3 +1,4 @@
+#include "platform/DiskSteps.h"
 #include "platform/KnownFolders.h"
 #include "platform/LetterCase.h"
 #include "platform/SafeFiles.h"
@@ -5,6 +6,7 @@
 #include "support/DiskFaults.h"
 #include "support/Locale.h"
 #include "support/Sandbox.h"
+#include "support/SteppedDisk.h"
 
 #include <cwctype>
 #include <gmock/gmock.h>
@@ -164,5 +166,73 @@ TEST (WriteWholeFile, KeepsTheOldFileWhenTheDiskFills)
         EXPECT_EQ (file.loadFileAsString(), "good");
         EXPECT_THAT (filesBelow (Sandbox::home()), ElementsAre ("file.txt"));
     }
+}
+
+TEST (SafeMoves, ReplaceNoFileThatTheDiskFindsUnderTheNewName)
+{
+    for (const auto ignoresLetterCase : { false, true })
+    {
+        SCOPED_TRACE (ignoresLetterCase ? "ignoring letter case" : "by letter case");
+        Sandbox::clear();
+        const auto folder = Sandbox::home();
+        const auto kelvin = folder.getChildFile (juce::String::fromUTF8 ("\xe2\x84\xaaick.xml")),
+                   kick = folder.getChildFile ("kick.xml");
+        ASSERT_TRUE (writeWholeFile (kelvin, "Kelvin") && writeWholeFile (kick, "kick"));
+
+        std::vector<std::pair<juce::String, juce::String>> followed;
+        const auto follow = [&] (const juce::File& from, const juce::File& to)
+        {
+            followed.emplace_back (from.getFileName(), to.getFileName());
+            return true;
+        };
+
+        SteppedDisk disk ({ .ignoresLetterCase = ignoresLetterCase });
+        EXPECT_FALSE (moveWithoutReplacing (kelvin, kick));
+
+        // The disk takes "KICK" for "kick", though not for the Kelvin sign's name, which our own names fold alike.
+        EXPECT_EQ (moveWithoutReplacing (kelvin, folder.getChildFile ("KICK.xml")), ! ignoresLetterCase);
+        ASSERT_TRUE (ignoresLetterCase || moveWithoutReplacing (folder.getChildFile ("KICK.xml"), kelvin));
+        EXPECT_EQ (renameWithNewText (kelvin, folder.getChildFile ("KICK.xml"), "new", follow), ! ignoresLetterCase);
+
+        if (ignoresLetterCase)
+        {
+            EXPECT_TRUE (followed.empty());
+            EXPECT_EQ (kelvin.loadFileAsString(), "Kelvin");
+            EXPECT_THAT (filesBelow (folder),
+                         testing::UnorderedElementsAre (kelvin.getFileName().toStdString(), "kick.xml"));
+
+            EXPECT_TRUE (renameWithNewText (kick, folder.getChildFile ("KICK.xml"), "new", follow));
+        }
+
+        EXPECT_THAT (followed, ElementsAre (std::pair (ignoresLetterCase ? "kick.xml" : kelvin.getFileName(),
+                                                       juce::String ("KICK.xml"))));
+        EXPECT_EQ (folder.getChildFile ("KICK.xml").loadFileAsString(), "new");
+        EXPECT_EQ (filesBelow (folder).size(), 2u);
+    }
+}
+
+TEST (SafeMoves, LeaveWhatAnotherProgramIsStillWritingAndClearUpWhatAKillLeft)
+{
+    const auto folder = Sandbox::home();
+    const auto scratch = [&] (const char* extension)
+    { return folder.getChildFile (juce::Uuid().toString() + extension); };
+    const auto followNothing = [] (const juce::File&, const juce::File&) { return true; };
+
+    const auto theirs = folder.getChildFile ("notes.tmp"), left = scratch (".tmp"), inUse = scratch (".tmp"),
+               journalInUse = scratch (".rename");
+    ASSERT_TRUE (writeWholeFile (theirs, "theirs") && writeWholeFile (left, "left"));
+
+    auto written = HeldFile::create (inUse);
+    auto renaming = HeldFile::create (journalInUse);
+    ASSERT_TRUE (written && renaming);
+
+    finishInterruptedWrites (folder, followNothing);
+    EXPECT_THAT (filesBelow (folder), testing::UnorderedElementsAre ("notes.tmp", inUse.getFileName().toStdString(),
+                                                                     journalInUse.getFileName().toStdString()));
+
+    written.reset();
+    renaming.reset();
+    finishInterruptedWrites (folder, followNothing);
+    EXPECT_THAT (filesBelow (folder), ElementsAre ("notes.tmp"));
 }
 } // namespace quenza::test

@@ -61,6 +61,24 @@ TEST_F (FavouritePresets, TwoInstancesKeepEachOthersChanges)
     EXPECT_EQ (file.loadFileAsString(), "Theirs\r\nBoth\r\nOurs");
 }
 
+TEST_F (FavouritePresets, FollowAPresetThatASaveRenamesInTheirPlace)
+{
+    const auto factory = store.listPresets()[1].name, capitals = factory.toUpperCase();
+    ASSERT_NE (factory, capitals);
+
+    for (const auto& presetName : { juce::String ("Kick"), juce::String ("Snare"), factory })
+        ASSERT_TRUE (store.savePreset (presetName, {}));
+
+    writeText (file, "A\r\nKick\r\n" + factory + "\r\nB");
+
+    // A name that still marks the factory preset keeps its mark too; a preset without one gets none.
+    for (const auto& presetName : { juce::String ("KICK"), capitals, juce::String ("SNARE") })
+        ASSERT_TRUE (store.savePreset (presetName, {}));
+
+    EXPECT_EQ (names(), "A|KICK|" + factory + "|" + capitals + "|B");
+    EXPECT_EQ (file.loadFileAsString(), names().replace ("|", "\r\n"));
+}
+
 TEST_F (FavouritePresets, AToggleThatCannotBeWrittenHoldsAndIsWrittenWithTheNext)
 {
     if (! FullDisk::isAvailable)

@@ -1,4 +1,5 @@
 #include "presets/PresetFixture.h"
+#include "support/SteppedDisk.h"
 
 namespace quenza::test
 {
@@ -221,6 +222,30 @@ TEST_F (PresetFiles, ARenameThatCannotBeDoneKeepsThePresetAsItWasAndSaysSo)
         loadUserPreset (saved);
         EXPECT_FLOAT_EQ (get ("layerMix"), 10.0f);
     }
+}
+
+TEST_F (PresetFiles, ASaveReplacesOnlyThePresetThatItAskedAbout)
+{
+    // A disk that ignores letter case in ASCII letters alone takes "KICK" for "kick", and not for the Kelvin sign's
+    // "Kick", which names that ignore letter case take for one.
+    const auto kelvin = juce::String::fromUTF8 ("\xe2\x84\xaaick");
+    const std::map<juce::String, float> mixes { { kelvin, 10.0f }, { "kick", 30.0f } };
+
+    for (const auto& [presetName, mix] : mixes)
+        writeText (fileOf (presetName),
+                   "<QuenzaPreset><PARAM id=\"layerMix\" value=\"" + juce::String (mix) + "\"/></QuenzaPreset>");
+
+    SteppedDisk disk ({ .ignoresLetterCase = true });
+    set ("layerMix", 20.0f);
+    const auto asked = store.findPresetReplacedBy ("KICK");
+    ASSERT_TRUE (asked.has_value() && mixes.contains (*asked));
+
+    EXPECT_EQ (store.savePreset ("KICK", {}), *asked == "kick");
+    EXPECT_EQ (store.listUserPresetNames().size(), 2);
+
+    const auto other = *asked == "kick" ? kelvin : juce::String ("kick");
+    loadUserPreset (other);
+    EXPECT_FLOAT_EQ (get ("layerMix"), mixes.at (other));
 }
 
 TEST_F (PresetFiles, AnUnwritableFolderFailsTheSaveAndKeepsTheName)
