@@ -57,6 +57,12 @@ const wchar_t* nameOf (const juce::String& path)
     return path.toWideCharPointer();
 }
 
+std::optional<FileIdentity> identityOf (const BY_HANDLE_FILE_INFORMATION& info)
+{
+    return FileIdentity { info.dwVolumeSerialNumber,
+                          static_cast<std::uint64_t> (info.nFileIndexHigh) << 32 | info.nFileIndexLow };
+}
+
 /** Others may remove or rename the file meanwhile, as the holder does itself when it is done, but not open it. */
 std::optional<std::intptr_t> openHeld (const juce::File& file, DWORD access, DWORD disposition)
 {
@@ -70,13 +76,13 @@ std::optional<std::intptr_t> openHeld (const juce::File& file, DWORD access, DWO
     return reinterpret_cast<std::intptr_t> (handle);
 }
 #else
-/** Nobody else holds a file that this process has only just made; another holder means that the file is in use. */
+/** None when another holds the file. A disk that cannot lock at all lets everybody hold it. */
 std::optional<std::intptr_t> lockedOrClosed (int descriptor)
 {
     if (descriptor < 0)
         return std::nullopt;
 
-    if (flock (descriptor, LOCK_EX | LOCK_NB) != 0)
+    if (flock (descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
     {
         close (descriptor);
         return std::nullopt;
@@ -135,7 +141,13 @@ std::optional<HeldFile> HeldFile::create (const juce::File& file)
     if (! handle)
         return std::nullopt;
 
-    return HeldFile (file, *handle);
+    // Another program that opened the name before this one held it may have taken it for left over, and removed it.
+    HeldFile held (file, *handle);
+
+    if (! held.isStillNamed())
+        return std::nullopt;
+
+    return held;
 }
 
 std::optional<HeldFile> HeldFile::hold (const juce::File& file)
@@ -147,9 +159,7 @@ std::optional<HeldFile> HeldFile::hold (const juce::File& file)
 #else
     // Not blocking, in case a pipe stands under the name.
     auto handle = lockedOrClosed (open (name.getFullPathName().toRawUTF8(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    struct stat status
-    {
-    };
+    struct stat status = {};
 
     if (handle && (fstat (descriptorOf (*handle), &status) != 0 || ! S_ISREG (status.st_mode)))
     {
@@ -237,9 +247,7 @@ std::optional<juce::MemoryBlock> HeldFile::read()
 
     bytes.setSize (numRead);
 #else
-    struct stat status
-    {
-    };
+    struct stat status = {};
 
     if (fstat (descriptorOf (handle), &status) != 0 || status.st_size > largestReadBytes)
         return std::nullopt;
@@ -270,18 +278,37 @@ std::optional<juce::MemoryBlock> HeldFile::read()
     return bytes;
 }
 
-bool HeldFile::isStillNamed()
+std::optional<FileIdentity> HeldFile::getIdentity() const
+{
+#if JUCE_WINDOWS
+    BY_HANDLE_FILE_INFORMATION info {};
+
+    if (! GetFileInformationByHandle (handleOf (handle), &info))
+        return std::nullopt;
+
+    return identityOf (info);
+#else
+    struct stat status = {};
+
+    if (fstat (descriptorOf (handle), &status) != 0)
+        return std::nullopt;
+
+    return identityOf (status);
+#endif
+}
+
+bool HeldFile::isStillNamed() const
 {
 #if JUCE_WINDOWS
     FILE_STANDARD_INFO info {};
-    return GetFileInformationByHandleEx (handleOf (handle), FileStandardInfo, &info, sizeof (info)) != 0
-           && ! info.DeletePending;
-#else
-    struct stat status
-    {
-    };
-    return fstat (descriptorOf (handle), &status) == 0 && identityOf (status) == identify (file);
+
+    if (! GetFileInformationByHandleEx (handleOf (handle), FileStandardInfo, &info, sizeof (info))
+        || info.DeletePending)
+        return false;
 #endif
+
+    const auto identity = getIdentity();
+    return identity && identity == identify (file);
 }
 
 //==============================================================================
@@ -303,12 +330,9 @@ std::optional<FileIdentity> identify (const juce::File& file)
     if (! isKnown)
         return std::nullopt;
 
-    return FileIdentity { info.dwVolumeSerialNumber,
-                          static_cast<std::uint64_t> (info.nFileIndexHigh) << 32 | info.nFileIndexLow };
+    return identityOf (info);
 #else
-    struct stat status
-    {
-    };
+    struct stat status = {};
 
     if (lstat (path.toRawUTF8(), &status) != 0)
         return std::nullopt;
@@ -349,7 +373,8 @@ bool moveReplacing (const juce::File& from, const juce::File& to, std::optional<
     const auto source = found (from).getFullPathName(), target = found (to).getFullPathName();
 
 #if JUCE_WINDOWS
-    return MoveFileExW (nameOf (source), nameOf (target), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    const DWORD replacing = expected ? MOVEFILE_REPLACE_EXISTING : 0;
+    return MoveFileExW (nameOf (source), nameOf (target), replacing | MOVEFILE_WRITE_THROUGH) != 0;
 #else
     return std::rename (source.toRawUTF8(), target.toRawUTF8()) == 0;
 #endif

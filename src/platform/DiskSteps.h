@@ -57,7 +57,9 @@ public:
     };
 };
 
-/** A file that this process has created and holds: no other program can hold it meanwhile. Closed when it goes. */
+/** A file that this process holds: no other program can hold it meanwhile, where the disk can tell. Closed when it
+    goes.
+*/
 class HeldFile
 {
 public:
@@ -80,8 +82,10 @@ public:
     /** The whole file, read from the start. */
     std::optional<juce::MemoryBlock> read();
 
+    std::optional<FileIdentity> getIdentity() const;
+
     /** False once the file has lost its name, as when a program that held it before has finished with it. */
-    bool isStillNamed();
+    bool isStillNamed() const;
 
     const juce::File& getFile() const noexcept { return file; }
 

@@ -6,14 +6,17 @@ namespace quenza
 {
 namespace
 {
-/** A rename goes through three files named after one key, none of which a list takes for one of ours: the new text,
-    the old file while it is out of the way, and the journal that names both ends of the move. The journal is on the
-    disk before anything moves and goes last, so whoever finds it can tell how far the move came.
+// Not ".tmp": an earlier build left the only copy of a preset under such a name when it was cut short.
+constexpr auto newTextExtension = ".partial";
+
+/** A rename goes through three files named after one key, none of which a list takes for one of ours: the journal
+    that names both ends of the move, the new text, and the old file while it is out of the way. The journal comes
+    first and goes last, and is on the disk before anything moves, so whoever finds it can tell how far the move came.
 */
 struct RenameFiles
 {
     RenameFiles (const juce::File& folder, const juce::String& key)
-        : newText (fileInFolder (folder, key + ".tmp")),
+        : newText (fileInFolder (folder, key + newTextExtension)),
           oldFile (fileInFolder (folder, key + ".old")),
           journal (fileInFolder (folder, key + ".rename"))
     {
@@ -128,10 +131,29 @@ Outcome finishRename (const RenameFiles& files, const std::optional<std::pair<ju
         return moveWithoutReplacing (files.oldFile, from) ? Outcome::undone : Outcome::stuck;
     }
 
-    if (hasNewText || hasOldFile)
-        return hasOldFile ? Outcome::renamed : Outcome::undone;
+    if (hasOldFile)
+        return identify (to)                                ? Outcome::renamed
+               : moveWithoutReplacing (files.oldFile, from) ? Outcome::undone
+                                                            : Outcome::stuck;
+
+    if (hasNewText)
+        return Outcome::undone;
 
     return isListed (to) && ! isListed (from) ? Outcome::renamed : Outcome::undone;
+}
+
+/** Takes a rename back from wherever it stopped, and false. What cannot be taken back, the next opening of the folder
+    sees to.
+*/
+bool takeBack (const RenameFiles& files, HeldFile& newText, const juce::File& from, const juce::File& to)
+{
+    const auto isNewTextBack = identify (files.newText)
+                               || (identify (to) == newText.getIdentity() && moveWithoutReplacing (to, files.newText));
+
+    std::ignore = isNewTextBack && (! identify (files.oldFile) || moveWithoutReplacing (files.oldFile, from))
+                  && removeFile (files.newText) && removeFile (files.journal)
+                  && flushFolder (from.getParentDirectory());
+    return false;
 }
 } // namespace
 
@@ -143,10 +165,12 @@ bool writeWholeFile (const juce::File& file, const void* data, std::size_t numBy
         return false;
 
     const auto replaced = identify (file);
-    const auto newText = fileInFolder (folder, juce::Uuid().toString() + ".tmp");
+    const auto newText = fileInFolder (folder, juce::Uuid().toString() + newTextExtension);
 
-    // Closed before the move, which Windows asks.
-    if (! writeNewFile (newText, data, numBytes))
+    // Held until it has its name, so that no other program that opens the folder meanwhile takes it for left over.
+    const auto written = writeNewFile (newText, data, numBytes);
+
+    if (! written)
         return false;
 
     if (! moveReplacing (newText, file, replaced))
@@ -155,7 +179,9 @@ bool writeWholeFile (const juce::File& file, const void* data, std::size_t numBy
         return false;
     }
 
-    return flushFolder (folder);
+    // The move cannot be taken back, so the new file stands even where the disk does not confirm its name.
+    std::ignore = flushFolder (folder);
+    return true;
 }
 
 bool renameWithNewText (const juce::File& from, const juce::File& to, const juce::String& text,
@@ -164,30 +190,32 @@ bool renameWithNewText (const juce::File& from, const juce::File& to, const juce
     const auto folder = from.getParentDirectory();
     const RenameFiles files (folder, juce::Uuid().toString());
 
-    if (! writeNewFile (files.newText, text.toRawUTF8(), text.getNumBytesAsUTF8()))
+    // Another file under the new name; a disk that ignores letter case finds the file itself there.
+    if (const auto target = identify (to); target && target != identify (from))
         return false;
 
-    // Held until the rename is done, so that no other program that opens the folder meanwhile takes it for stopped.
+    // Both held to the end, so that no other program that opens the folder meanwhile takes the rename for stopped.
     const auto entry = journalEntry (from, to);
     const auto journal = writeNewFile (files.journal, entry.getData(), entry.getSize());
+    auto newText = journal ? writeNewFile (files.newText, text.toRawUTF8(), text.getNumBytesAsUTF8()) : std::nullopt;
 
-    if (! journal || ! flushFolder (folder) || ! moveWithoutReplacing (from, files.oldFile))
+    if (! newText || ! flushFolder (folder) || ! moveWithoutReplacing (from, files.oldFile))
     {
-        std::ignore = isGoneOrRemoved (files.journal) && removeFile (files.newText);
+        std::ignore = isGoneOrRemoved (files.newText) && isGoneOrRemoved (files.journal);
         return false;
     }
 
-    if (! moveWithoutReplacing (files.newText, to))
-    {
-        // Should the old file not go back, the next opening of the folder sees to it.
-        std::ignore = moveWithoutReplacing (files.oldFile, from) && removeFile (files.newText)
-                      && removeFile (files.journal) && flushFolder (folder);
-        return false;
-    }
+    // Each move is on the disk before the next, so that a power cut cannot keep the later one alone.
+    if (! flushFolder (folder) || ! moveWithoutReplacing (files.newText, to) || ! flushFolder (folder))
+        return takeBack (files, *newText, from, to);
 
-    const auto isOnDisk = flushFolder (folder);
-    std::ignore = removeFile (files.oldFile) && follow (from, to) && removeFile (files.journal);
-    return isOnDisk;
+    newText.reset();
+    const auto isTidy = removeFile (files.oldFile);
+
+    if (follow (from, to) && isTidy)
+        std::ignore = removeFile (files.journal);
+
+    return true;
 }
 
 void finishInterruptedWrites (const juce::File& folder, const RenameFollower& follow)
@@ -215,8 +243,8 @@ void finishInterruptedWrites (const juce::File& folder, const RenameFollower& fo
     }
 
     // What a write that was cut short leaves: the file under its own name is whole. One still held is being written.
-    for (const auto& file : folder.findChildFiles (juce::File::findFiles, false, "*.tmp"))
-        if (isScratchFile (file, ".tmp")
+    for (const auto& file : folder.findChildFiles (juce::File::findFiles, false, juce::String ("*") + newTextExtension))
+        if (isScratchFile (file, newTextExtension)
             && ! identify (RenameFiles (folder, file.getFileNameWithoutExtension()).journal))
             if (const auto held = HeldFile::hold (file))
                 std::ignore = removeFile (file);

@@ -218,21 +218,114 @@ TEST (SafeMoves, LeaveWhatAnotherProgramIsStillWritingAndClearUpWhatAKillLeft)
     { return folder.getChildFile (juce::Uuid().toString() + extension); };
     const auto followNothing = [] (const juce::File&, const juce::File&) { return true; };
 
-    const auto theirs = folder.getChildFile ("notes.tmp"), left = scratch (".tmp"), inUse = scratch (".tmp"),
-               journalInUse = scratch (".rename");
-    ASSERT_TRUE (writeWholeFile (theirs, "theirs") && writeWholeFile (left, "left"));
+    // An earlier build left the only copy of a preset under a name like the first.
+    const auto earlier = scratch (".tmp"), theirs = folder.getChildFile ("notes.partial"), left = scratch (".partial"),
+               inUse = scratch (".partial"), journalInUse = scratch (".rename"),
+               textOfTheRename = journalInUse.withFileExtension (".partial");
+
+    for (const auto& file : { earlier, theirs, left, textOfTheRename })
+        ASSERT_TRUE (writeWholeFile (file, "text"));
 
     auto written = HeldFile::create (inUse);
     auto renaming = HeldFile::create (journalInUse);
     ASSERT_TRUE (written && renaming);
 
+    const auto kept = [] (std::initializer_list<juce::File> files)
+    {
+        std::vector<std::string> names;
+
+        for (const auto& file : files)
+            names.push_back (file.getFileName().toStdString());
+
+        return testing::UnorderedElementsAreArray (names);
+    };
+
     finishInterruptedWrites (folder, followNothing);
-    EXPECT_THAT (filesBelow (folder), testing::UnorderedElementsAre ("notes.tmp", inUse.getFileName().toStdString(),
-                                                                     journalInUse.getFileName().toStdString()));
+    EXPECT_THAT (filesBelow (folder), kept ({ earlier, theirs, inUse, journalInUse, textOfTheRename }));
 
     written.reset();
     renaming.reset();
     finishInterruptedWrites (folder, followNothing);
-    EXPECT_THAT (filesBelow (folder), ElementsAre ("notes.tmp"));
+    EXPECT_THAT (filesBelow (folder), kept ({ earlier, theirs }));
+}
+
+TEST (SafeMoves, TakeARenameThatStoppedToTheEndItWasNearer)
+{
+    // What a kill, a power cut or another program can leave of "Kick.xml" becoming "KICK.xml": its journal, the new
+    // text, the old file out of the way, and either name.
+    enum Has
+    {
+        newText = 1,
+        oldFile = 2,
+        oldName = 4,
+        newName = 8,
+        foreignNewName = 16,
+        damagedJournal = 32
+    };
+
+    const struct
+    {
+        int has;
+        const char* outcome; // the files afterwards, with their texts
+        bool isFollowed;
+    } cases[] { { newText | oldName, "Kick.xml=old", false },
+                { newText | oldFile, "KICK.xml=new", true },
+                { oldFile | newName, "KICK.xml=new", true },
+                { newName, "KICK.xml=new", true },
+                { oldName, "Kick.xml=old", false },
+                { oldFile, "Kick.xml=old", false },
+                { newText | oldFile | foreignNewName, "KICK.xml=theirs Kick.xml=old", false },
+                { damagedJournal | newText | oldName, "Kick.xml=old", false } };
+
+    for (const auto& [has, outcome, isFollowed] : cases)
+    {
+        SCOPED_TRACE (outcome);
+        Sandbox::clear();
+        const auto folder = Sandbox::home();
+        const auto key = juce::Uuid().toString();
+        const auto write = [&] (const juce::String& name, const juce::String& text)
+        { ASSERT_TRUE (writeWholeFile (folder.getChildFile (name), text)); };
+
+        const auto journal = has & damagedJournal ? std::string ("Kick") : std::string ("Kick.xml\0KICK.xml\0", 18);
+        ASSERT_TRUE (writeWholeFile (folder.getChildFile (key + ".rename"), journal.data(), journal.size()));
+
+        for (const auto& [bit, name, text] : { std::tuple { newText, key + ".partial", "new" },
+                                               { oldFile, key + ".old", "old" },
+                                               { oldName, juce::String ("Kick.xml"), "old" },
+                                               { newName, juce::String ("KICK.xml"), "new" },
+                                               { foreignNewName, juce::String ("KICK.xml"), "theirs" } })
+            if (has & bit)
+                write (name, text);
+
+        auto timesFollowed = 0;
+        finishInterruptedWrites (folder, [&] (auto&, auto&) { return ++timesFollowed > 0; });
+
+        juce::StringArray files;
+
+        for (const auto& file : folder.findChildFiles (juce::File::findFiles, false))
+            files.add (file.getFileName() + "=" + file.loadFileAsString());
+
+        files.sort (false);
+        EXPECT_EQ (files.joinIntoString (" "), outcome);
+        EXPECT_EQ (timesFollowed, isFollowed ? 1 : 0);
+    }
+}
+
+TEST (SafeMoves, AskAgainAtTheNextOpeningWhatCouldNotFollowARename)
+{
+    const auto folder = Sandbox::home();
+    ASSERT_TRUE (writeWholeFile (folder.getChildFile ("Kick.xml"), "old"));
+
+    auto isWritable = false;
+    const auto follow = [&] (auto&, auto&) { return isWritable; };
+    ASSERT_TRUE (renameWithNewText (folder.getChildFile ("Kick.xml"), folder.getChildFile ("KICK.xml"), "new", follow));
+    EXPECT_EQ (filesBelow (folder).size(), 2u) << "the journal stays";
+
+    finishInterruptedWrites (folder, follow);
+    EXPECT_EQ (filesBelow (folder).size(), 2u);
+
+    isWritable = true;
+    finishInterruptedWrites (folder, follow);
+    EXPECT_THAT (filesBelow (folder), ElementsAre ("KICK.xml"));
 }
 } // namespace quenza::test

@@ -217,12 +217,11 @@ TEST (InterruptedSaves, LeaveEachFileWholeAndListedAsItWasOrAsItWasToBe)
                     if (fault != Fault::failOneStep || ! cut.saved.has_value())
                         continue;
 
-                    // Once a move has named the new file, a folder that cannot be flushed leaves it unconfirmed.
                     if (*cut.saved)
                     {
                         EXPECT_EQ (cut.stored, done.stored);
                     }
-                    else if (kind != Step::flushFolder)
+                    else
                     {
                         EXPECT_EQ (cut.stored, before);
                         EXPECT_TRUE (cut.isAsBefore) << "the name and the marks";
