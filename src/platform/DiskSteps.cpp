@@ -1,5 +1,7 @@
 #include "platform/DiskSteps.h"
 
+#include <atomic>
+
 #if JUCE_WINDOWS
     #ifndef WIN32_LEAN_AND_MEAN
         #define WIN32_LEAN_AND_MEAN
@@ -32,7 +34,7 @@ DiskSteps& systemDisk()
     return disk;
 }
 
-DiskSteps* standIn = nullptr;
+std::atomic<DiskSteps*> standIn { nullptr }; // read by the loader thread too, which exports samples
 
 bool allows (Step step, const juce::File& file)
 {
@@ -105,14 +107,15 @@ std::optional<FileIdentity> identityOf (const struct stat& status)
 
 DiskSteps& DiskSteps::current()
 {
-    return standIn != nullptr ? *standIn : systemDisk();
+    auto* steps = standIn.load();
+    return steps != nullptr ? *steps : systemDisk();
 }
 
-DiskSteps::StandIn::StandIn (DiskSteps& steps) : previous (std::exchange (standIn, &steps)) {}
+DiskSteps::StandIn::StandIn (DiskSteps& steps) : previous (standIn.exchange (&steps)) {}
 
 DiskSteps::StandIn::~StandIn()
 {
-    standIn = previous;
+    standIn.store (previous);
 }
 
 //==============================================================================

@@ -37,10 +37,12 @@ bool isGoneOrRemoved (const juce::File& file)
     return ! identify (file) || removeFile (file);
 }
 
-/** Creates the folder, and makes its own name last with it. */
+/** Creates the folder and those above it, and makes their names last with them. */
 bool createFolder (const juce::File& folder)
 {
-    return folder.isDirectory() || (folder.createDirectory().wasOk() && flushFolder (folder.getParentDirectory()));
+    const auto parent = folder.getParentDirectory();
+    return folder.isDirectory()
+           || (parent != folder && createFolder (parent) && folder.createDirectory().wasOk() && flushFolder (parent));
 }
 
 /** A new file with the bytes, on the disk. Removed again when that fails. */

@@ -71,8 +71,9 @@ public:
     /** The pack file that the last load wanted and did not find, if any. */
     const juce::String& getMissingContent() const noexcept { return missingContent; }
 
-    /** Saves under the legal form of the name, replacing a preset so named in any letter case, and gives the sound
-        that name. False when the file could not be renamed or written; a preset of that name then keeps its file.
+    /** Saves under the legal form of the name, replacing a preset so named in any letter case, whose file and mark
+        then take the name as typed, and gives the sound that name. False when the file could not be renamed or
+        written; a preset of that name then stays as it was.
     */
     bool savePreset (const juce::String& name, const juce::String& samplePath);
 
