@@ -192,10 +192,6 @@ bool renameWithNewText (const juce::File& from, const juce::File& to, const juce
     const auto folder = from.getParentDirectory();
     const RenameFiles files (folder, juce::Uuid().toString());
 
-    // Another file under the new name; a disk that ignores letter case finds the file itself there.
-    if (const auto target = identify (to); target && target != identify (from))
-        return false;
-
     // Both held to the end, so that no other program that opens the folder meanwhile takes the rename for stopped.
     const auto entry = journalEntry (from, to);
     const auto journal = writeNewFile (files.journal, entry.getData(), entry.getSize());
@@ -214,8 +210,9 @@ bool renameWithNewText (const juce::File& from, const juce::File& to, const juce
     newText.reset();
     const auto isTidy = removeFile (files.oldFile);
 
+    // Flushed again, so that a journal that a power cut kept cannot meet later saves of the same names.
     if (follow (from, to) && isTidy)
-        std::ignore = removeFile (files.journal);
+        std::ignore = removeFile (files.journal) && flushFolder (folder);
 
     return true;
 }
