@@ -125,7 +125,8 @@ TEST_F (Bar, ASoloButtonSolosItsLayerUntilItIsPressedAgain)
 
 TEST_F (Bar, DiceRollsANewSoundThatOneUndoTakesBack)
 {
-    instrument.set ("drive", 12.3f);
+    // Out of a roll's reach: no record's drive comes within the roll's variation of the top.
+    instrument.set ("drive", 100.0f);
     const auto drive = instrument.get ("drive");
 
     click (Zone::dice);
