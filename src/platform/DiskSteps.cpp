@@ -370,14 +370,16 @@ bool moveWithoutReplacing (const juce::File& from, const juce::File& to)
 
 bool moveReplacing (const juce::File& from, const juce::File& to, std::optional<FileIdentity> expected)
 {
+    if (! expected)
+        return moveWithoutReplacing (from, to);
+
     if (! allows (Step::move, to) || identify (to) != expected)
         return false;
 
     const auto source = found (from).getFullPathName(), target = found (to).getFullPathName();
 
 #if JUCE_WINDOWS
-    const DWORD replacing = expected ? MOVEFILE_REPLACE_EXISTING : 0;
-    return MoveFileExW (nameOf (source), nameOf (target), replacing | MOVEFILE_WRITE_THROUGH) != 0;
+    return MoveFileExW (nameOf (source), nameOf (target), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 #else
     return std::rename (source.toRawUTF8(), target.toRawUTF8()) == 0;
 #endif
@@ -403,7 +405,18 @@ bool flushFolder (const juce::File& folder)
         return false;
 
 #if JUCE_WINDOWS
-    return true; // every move is written through
+    const auto path = folder.getFullPathName();
+    const auto handle =
+        CreateFileW (nameOf (path), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                     OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+
+    // Where a folder cannot be opened so or flushed on its own, every move is written through at least.
+    if (handle == INVALID_HANDLE_VALUE)
+        return GetLastError() == ERROR_ACCESS_DENIED;
+
+    const auto isFlushed = FlushFileBuffers (handle) != 0 || GetLastError() == ERROR_INVALID_FUNCTION;
+    CloseHandle (handle);
+    return isFlushed;
 #else
     const auto descriptor = open (folder.getFullPathName().toRawUTF8(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 

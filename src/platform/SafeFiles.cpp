@@ -144,17 +144,40 @@ Outcome finishRename (const RenameFiles& files, const std::optional<std::pair<ju
     return isListed (to) && ! isListed (from) ? Outcome::renamed : Outcome::undone;
 }
 
-/** Takes a rename back from wherever it stopped, and false. What cannot be taken back, the next opening of the folder
-    sees to.
+/** The last steps of a rename, once the new text stands under the new name. Each removal is on the disk before the
+    journal goes, so that a power cut keeps nothing that no journal names.
 */
-bool takeBack (const RenameFiles& files, HeldFile& newText, const juce::File& from, const juce::File& to)
+bool complete (const RenameFiles& files, const juce::File& from, const juce::File& to, const RenameFollower& follow)
 {
-    const auto isNewTextBack = identify (files.newText)
-                               || (identify (to) == newText.getIdentity() && moveWithoutReplacing (to, files.newText));
+    const auto folder = from.getParentDirectory();
+    const auto isTidy = isGoneOrRemoved (files.oldFile) && flushFolder (folder);
 
-    std::ignore = isNewTextBack && (! identify (files.oldFile) || moveWithoutReplacing (files.oldFile, from))
-                  && removeFile (files.newText) && removeFile (files.journal)
-                  && flushFolder (from.getParentDirectory());
+    if (follow (from, to) && isTidy)
+        std::ignore = removeFile (files.journal) && flushFolder (folder);
+
+    return true;
+}
+
+/** Takes a rename back from wherever it stopped, each move on the disk before the next, and false. Where the new text
+    stands under the new name and cannot leave it, the rename is completed instead. What can be neither, the next
+    opening of the folder sees to.
+*/
+bool takeBack (const RenameFiles& files, HeldFile& newText, const juce::File& from, const juce::File& to,
+               const RenameFollower& follow)
+{
+    const auto folder = from.getParentDirectory();
+    const auto isUnderTheNewName = ! identify (files.newText) && identify (to) == newText.getIdentity();
+
+    if (isUnderTheNewName && ! moveWithoutReplacing (to, files.newText))
+        return complete (files, from, to, follow);
+
+    std::ignore = flushFolder (folder);
+
+    if (identify (files.oldFile) && ! moveWithoutReplacing (files.oldFile, from))
+        return false;
+
+    std::ignore = flushFolder (folder) && isGoneOrRemoved (files.newText) && flushFolder (folder)
+                  && removeFile (files.journal) && flushFolder (folder);
     return false;
 }
 } // namespace
@@ -197,24 +220,20 @@ bool renameWithNewText (const juce::File& from, const juce::File& to, const juce
     const auto journal = writeNewFile (files.journal, entry.getData(), entry.getSize());
     auto newText = journal ? writeNewFile (files.newText, text.toRawUTF8(), text.getNumBytesAsUTF8()) : std::nullopt;
 
-    if (! newText || ! flushFolder (folder) || ! moveWithoutReplacing (from, files.oldFile))
+    // A disk that cannot lock lets another program that opens the folder take them for left over.
+    if (! newText || ! flushFolder (folder) || ! journal->isStillNamed() || ! newText->isStillNamed()
+        || ! moveWithoutReplacing (from, files.oldFile))
     {
-        std::ignore = isGoneOrRemoved (files.newText) && isGoneOrRemoved (files.journal);
+        std::ignore = isGoneOrRemoved (files.newText) && flushFolder (folder) && isGoneOrRemoved (files.journal);
         return false;
     }
 
     // Each move is on the disk before the next, so that a power cut cannot keep the later one alone.
     if (! flushFolder (folder) || ! moveWithoutReplacing (files.newText, to) || ! flushFolder (folder))
-        return takeBack (files, *newText, from, to);
+        return takeBack (files, *newText, from, to, follow);
 
     newText.reset();
-    const auto isTidy = removeFile (files.oldFile);
-
-    // Flushed again, so that a journal that a power cut kept cannot meet later saves of the same names.
-    if (follow (from, to) && isTidy)
-        std::ignore = removeFile (files.journal) && flushFolder (folder);
-
-    return true;
+    return complete (files, from, to, follow);
 }
 
 void finishInterruptedWrites (const juce::File& folder, const RenameFollower& follow)
@@ -233,12 +252,10 @@ void finishInterruptedWrites (const juce::File& folder, const RenameFollower& fo
         const auto names = readJournal (*journal);
         const auto outcome = finishRename (files, names);
 
-        const auto isTidy = outcome == Outcome::renamed
-                                ? isGoneOrRemoved (files.oldFile) && follow (names->first, names->second)
-                                : outcome == Outcome::undone && isGoneOrRemoved (files.newText);
-
-        if (isTidy)
-            std::ignore = flushFolder (folder) && removeFile (files.journal);
+        if (outcome == Outcome::renamed)
+            std::ignore = complete (files, names->first, names->second, follow);
+        else if (outcome == Outcome::undone)
+            std::ignore = isGoneOrRemoved (files.newText) && flushFolder (folder) && removeFile (files.journal);
     }
 
     // What a write that was cut short leaves: the file under its own name is whole. One still held is being written.

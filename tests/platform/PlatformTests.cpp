@@ -168,6 +168,32 @@ TEST (WriteWholeFile, KeepsTheOldFileWhenTheDiskFills)
     }
 }
 
+TEST (WriteWholeFile, ReplacesOnlyTheFileThatStoodThereAsItBegan)
+{
+    // Another program writes the file while the new one is being written.
+    struct OtherProgram final : DiskSteps
+    {
+        bool allows (Step step, const juce::File& file) override
+        {
+            return step != Step::flush || file == target || target.replaceWithText ("theirs");
+        }
+
+        juce::File target = Sandbox::home().getChildFile ("file.txt");
+    } otherProgram;
+
+    for (const auto* before : { "", "ours" })
+    {
+        Sandbox::clear();
+
+        ASSERT_TRUE (*before == 0 || writeWholeFile (otherProgram.target, before));
+
+        const DiskSteps::StandIn standIn (otherProgram);
+        EXPECT_FALSE (writeWholeFile (otherProgram.target, "new"));
+        EXPECT_EQ (otherProgram.target.loadFileAsString(), "theirs");
+        EXPECT_THAT (filesBelow (Sandbox::home()), ElementsAre ("file.txt"));
+    }
+}
+
 TEST (SafeMoves, ReplaceNoFileThatTheDiskFindsUnderTheNewName)
 {
     for (const auto ignoresLetterCase : { false, true })

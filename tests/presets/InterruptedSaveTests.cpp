@@ -38,9 +38,16 @@ struct Stored
     }
 };
 
-Stored storedAtNextStart()
+/** The steps of the opening of a store, which finishes what was cut short. */
+std::vector<SteppedDisk::Taken> openTheStore (SteppedDisk::Options disk = {})
 {
+    SteppedDisk steps (disk);
     PresetStore::finishInterruptedSaves();
+    return steps.getSteps();
+}
+
+Stored stored()
+{
     Stored stored { filesBelow (getDataFolder()), {}, {} };
 
     for (const auto& path : stored.files)
@@ -119,10 +126,16 @@ const Save saves[] {
 struct Outcome
 {
     std::optional<bool> saved;
-    std::vector<SteppedDisk::Taken> steps;
+    std::vector<SteppedDisk::Taken> steps, stepsOfTheNextStart;
     bool isAsBefore = false; // the name and the favourites of the instance
     Stored stored;
 };
+
+/** Where a cut leaves the folder as it was, for the next start to be cut short in turn. */
+juce::File leftBehind()
+{
+    return Sandbox::home().getChildFile ("Left behind");
+}
 
 Outcome saveOn (const Save& save, SteppedDisk::Options disk)
 {
@@ -143,7 +156,9 @@ Outcome saveOn (const Save& save, SteppedDisk::Options disk)
     }
 
     outcome.isAsBefore = store.getCurrentPresetName() == name && store.getFavourites() == favourites;
-    outcome.stored = storedAtNextStart();
+    EXPECT_TRUE (getDataFolder().copyDirectoryTo (leftBehind()));
+    outcome.stepsOfTheNextStart = openTheStore ({ .ignoresLetterCase = disk.ignoresLetterCase });
+    outcome.stored = stored();
     return outcome;
 }
 
@@ -157,24 +172,55 @@ void expectSaved (const Save& save, const Stored& stored)
     EXPECT_THAT (stored.files, testing::UnorderedElementsAreArray (files));
     EXPECT_EQ (stored.favourites, save.favouritesAfter);
 
-    for (const auto& [file, mix] : stored.mixes)
-        EXPECT_EQ (mix, save.fileWithTheNewMix != nullptr && file == save.fileWithTheNewMix ? newMix : oldMix) << file;
+    // Every preset reads, with its own mix.
+    for (const auto& file : files)
+    {
+        const auto isNew = save.fileWithTheNewMix != nullptr && file == save.fileWithTheNewMix;
+        const auto mix = stored.mixes.find (file);
+
+        EXPECT_TRUE (! file.ends_with (".xml")
+                     || (mix != stored.mixes.end() && mix->second == (isNew ? newMix : oldMix)))
+            << file;
+    }
 }
 
-/** That a move is done says nothing of the disk until its folder has been flushed. */
-bool isEachMoveFlushedBeforeTheNextWrite (const std::vector<SteppedDisk::Taken>& steps)
+/** That a move or a removal is done says nothing of the disk until its folder has been flushed. So a move is flushed
+    before anything else is written, moved or removed, and everything before the journal goes.
+*/
+bool keepsTheDiskInOrder (const std::vector<SteppedDisk::Taken>& steps)
 {
-    auto isUnflushed = false;
+    auto isMoveUnflushed = false, isAnyUnflushed = false;
 
-    for (const auto& taken : steps)
+    for (const auto& [step, fileName, isAllowed] : steps)
     {
-        if (taken.step == Step::open && isUnflushed)
+        const auto changesNames = step == Step::move || step == Step::remove;
+
+        if ((changesNames || step == Step::open) && isMoveUnflushed)
             return false;
 
-        isUnflushed = taken.step == Step::move || (isUnflushed && taken.step != Step::flushFolder);
+        if (step == Step::remove && isAllowed && fileName.endsWith (".rename") && isAnyUnflushed)
+            return false;
+
+        isMoveUnflushed = step != Step::flushFolder && (isMoveUnflushed || (step == Step::move && isAllowed));
+        isAnyUnflushed = step != Step::flushFolder && (isAnyUnflushed || (changesNames && isAllowed));
     }
 
-    return ! isUnflushed;
+    return ! isMoveUnflushed;
+}
+
+/** The next start cut short at each of its own steps, and then the one after it. */
+void expectEachCutOfTheNextStartToLeaveAnEnd (const Outcome& cut, const Stored& before, const Stored& done,
+                                              bool ignoresLetterCase)
+{
+    for (auto step = 0; step < std::ssize (cut.stepsOfTheNextStart); ++step)
+    {
+        getDataFolder().deleteRecursively();
+        ASSERT_TRUE (leftBehind().copyDirectoryTo (getDataFolder()));
+
+        const auto stopped = openTheStore ({ Fault::stopAtStep, step, ignoresLetterCase });
+        EXPECT_TRUE (keepsTheDiskInOrder (stopped) && keepsTheDiskInOrder (openTheStore()));
+        EXPECT_THAT (stored(), testing::AnyOf (before, done)) << "the next start stopped at its step " << step;
+    }
 }
 
 juce::String describe (Step step)
@@ -197,13 +243,11 @@ TEST (InterruptedSaves, LeaveEachFileWholeAndListedAsItWasOrAsItWasToBe)
             ASSERT_NE (done.saved, false);
             expectSaved (save, done.stored);
 
-            EXPECT_TRUE (isEachMoveFlushedBeforeTheNextWrite (done.steps));
-
             auto endsReached = 0;
 
             for (auto step = 0; step < std::ssize (done.steps); ++step)
             {
-                const auto& [kind, fileName] = done.steps[static_cast<std::size_t> (step)];
+                const auto& [kind, fileName, isAllowed] = done.steps[static_cast<std::size_t> (step)];
                 SCOPED_TRACE ("at step " + juce::String (step) + ": " + describe (kind) + " " + fileName);
 
                 for (const auto fault : { Fault::failOneStep, Fault::stopAtStep })
@@ -211,6 +255,10 @@ TEST (InterruptedSaves, LeaveEachFileWholeAndListedAsItWasOrAsItWasToBe)
                     const auto cut = saveOn (save, { fault, step, ignoresLetterCase });
                     EXPECT_THAT (cut.stored, testing::AnyOf (before, done.stored))
                         << (fault == Fault::stopAtStep ? "stopped" : "failed");
+                    EXPECT_TRUE (keepsTheDiskInOrder (cut.steps) && keepsTheDiskInOrder (cut.stepsOfTheNextStart));
+
+                    if (fault == Fault::stopAtStep)
+                        expectEachCutOfTheNextStartToLeaveAnEnd (cut, before, done.stored, ignoresLetterCase);
 
                     endsReached |= cut.stored == before ? 1 : cut.stored == done.stored ? 2 : 0;
 
@@ -229,6 +277,7 @@ TEST (InterruptedSaves, LeaveEachFileWholeAndListedAsItWasOrAsItWasToBe)
                 }
             }
 
+            EXPECT_TRUE (keepsTheDiskInOrder (done.steps));
             EXPECT_EQ (endsReached, 3) << "some cuts leave the old file, and later ones the new";
         }
     }
@@ -260,5 +309,19 @@ TEST (InterruptedSaves, AreFinishedWhenTheNextInstanceStarts)
     EXPECT_THAT (filesBelow (getPresetsFolder()), ElementsAre ("KICK.xml", "Snare.xml"));
     ASSERT_TRUE (store.loadPreset ({ "KICK", "User", false, 0 }));
     EXPECT_FLOAT_EQ (next.get ("layerMix"), newMix);
+}
+
+TEST (InterruptedSaves, CompleteARenameWhoseNewFileCannotBeTakenBack)
+{
+    // The folder cannot be flushed after the new file took its name, and then the file cannot leave that name.
+    const auto& rename = saves[2];
+    const auto done = saveOn (rename, {});
+    const auto commit = std::ranges::find_if (done.steps, [] (auto& taken) { return taken.fileName == "KICK.xml"; });
+    ASSERT_NE (commit, done.steps.end());
+    const auto flush = static_cast<int> (commit - done.steps.begin()) + 1;
+
+    const auto cut = saveOn (rename, { Fault::failOneStep, flush, false, flush + 1 });
+    EXPECT_EQ (cut.saved, true);
+    EXPECT_EQ (cut.stored, done.stored);
 }
 } // namespace quenza::test

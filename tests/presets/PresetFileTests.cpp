@@ -226,26 +226,42 @@ TEST_F (PresetFiles, ARenameThatCannotBeDoneKeepsThePresetAsItWasAndSaysSo)
 
 TEST_F (PresetFiles, ASaveReplacesOnlyThePresetThatItAskedAbout)
 {
-    // A disk that ignores letter case in ASCII letters alone takes "KICK" for "kick", and not for the Kelvin sign's
-    // "Kick", which names that ignore letter case take for one.
-    const auto kelvin = juce::String::fromUTF8 ("\xe2\x84\xaaick");
+    // A disk that ignores letter case in ASCII letters alone takes "KICK" for "kick" and the Kelvin sign's "KICK" for
+    // its "Kick", while names that ignore letter case take all four for one. Which of the two presets the save asks
+    // about depends on the order in which the folder lists them; one of the two names finds the other one in the way.
+    const auto kelvin = juce::String::fromUTF8 ("\xe2\x84\xaaick"), kelvinCapitals = kelvin.replace ("ick", "ICK");
     const std::map<juce::String, float> mixes { { kelvin, 10.0f }, { "kick", 30.0f } };
+    std::set<bool> outcomes;
 
-    for (const auto& [presetName, mix] : mixes)
-        writeText (fileOf (presetName),
-                   "<QuenzaPreset><PARAM id=\"layerMix\" value=\"" + juce::String (mix) + "\"/></QuenzaPreset>");
+    for (const auto& typed : { juce::String ("KICK"), kelvinCapitals })
+    {
+        SCOPED_TRACE (typed);
+        Sandbox::clear();
+        store.setPresetName ("Init"); // not the preset that the last round loaded, which a save would not ask about
 
-    SteppedDisk disk ({ .ignoresLetterCase = true });
-    set ("layerMix", 20.0f);
-    const auto asked = store.findPresetReplacedBy ("KICK");
-    ASSERT_TRUE (asked.has_value() && mixes.contains (*asked));
+        for (const auto& [presetName, mix] : mixes)
+            writeText (fileOf (presetName),
+                       "<QuenzaPreset><PARAM id=\"layerMix\" value=\"" + juce::String (mix) + "\"/></QuenzaPreset>");
 
-    EXPECT_EQ (store.savePreset ("KICK", {}), *asked == "kick");
-    EXPECT_EQ (store.listUserPresetNames().size(), 2);
+        SteppedDisk disk ({ .ignoresLetterCase = true });
+        set ("layerMix", 20.0f);
+        const auto asked = store.findPresetReplacedBy (typed);
+        ASSERT_TRUE (asked.has_value() && mixes.contains (*asked));
 
-    const auto other = *asked == "kick" ? kelvin : juce::String ("kick");
-    loadUserPreset (other);
-    EXPECT_FLOAT_EQ (get ("layerMix"), mixes.at (other));
+        const auto other = *asked == kelvin ? juce::String ("kick") : kelvin;
+        const auto isInTheWay = (other == kelvin) == (typed == kelvinCapitals);
+        const auto isSaved = store.savePreset (typed, {});
+        outcomes.insert (isSaved);
+
+        EXPECT_EQ (isSaved, ! isInTheWay);
+        EXPECT_EQ (store.listUserPresetNames().size(), 2);
+        loadUserPreset (other);
+        EXPECT_FLOAT_EQ (get ("layerMix"), mixes.at (other));
+        loadUserPreset (isSaved ? typed : *asked);
+        EXPECT_FLOAT_EQ (get ("layerMix"), isSaved ? 20.0f : mixes.at (*asked));
+    }
+
+    EXPECT_EQ (outcomes.size(), 2u) << "one name replaces the preset asked about, and the other cannot";
 }
 
 TEST_F (PresetFiles, AnUnwritableFolderFailsTheSaveAndKeepsTheName)

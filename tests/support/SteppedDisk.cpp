@@ -18,16 +18,20 @@ juce::String asciiCapitals (const juce::String& name)
 bool SteppedDisk::allows (Step step, const juce::File& file)
 {
     const auto index = static_cast<int> (steps.size());
-    steps.push_back ({ step, file.getFileName() });
-
-    switch (options.fault)
+    const auto isAllowed = [&]
     {
-        case Fault::failOneStep: return index != options.step;
-        case Fault::stopAtStep: return index < options.step;
-        case Fault::none: break;
-    }
+        switch (options.fault)
+        {
+            case Fault::failOneStep: return index != options.step && index != options.alsoFailingStep;
+            case Fault::stopAtStep: return index < options.step;
+            case Fault::none: break;
+        }
 
-    return true;
+        return true;
+    }();
+
+    steps.push_back ({ step, file.getFileName(), isAllowed });
+    return isAllowed;
 }
 
 juce::File SteppedDisk::find (const juce::File& file)

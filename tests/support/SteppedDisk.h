@@ -16,6 +16,7 @@ struct SteppedDiskOptions
     Fault fault = Fault::none;
     int step = 0;
     bool ignoresLetterCase = false;
+    int alsoFailingStep = -1; // with failOneStep, a second fault
 };
 
 /** Stands in for the disk while it lives. It counts the steps of the file rules, can fail one of them or stop the
@@ -36,6 +37,7 @@ public:
     {
         Step step;
         juce::String fileName;
+        bool isAllowed = true;
     };
 
     /** Every step asked for, allowed or not. */
