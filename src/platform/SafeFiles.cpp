@@ -15,14 +15,15 @@ constexpr auto newTextExtension = ".partial";
 */
 struct RenameFiles
 {
-    RenameFiles (const juce::File& folder, const juce::String& key)
-        : newText (fileInFolder (folder, key + newTextExtension)),
+    RenameFiles (const juce::File& folderOfTheRename, const juce::String& key)
+        : folder (folderOfTheRename),
+          newText (fileInFolder (folder, key + newTextExtension)),
           oldFile (fileInFolder (folder, key + ".old")),
           journal (fileInFolder (folder, key + ".rename"))
     {
     }
 
-    juce::File newText, oldFile, journal;
+    juce::File folder, newText, oldFile, journal;
 };
 
 /** Ours, with the extension given: 32 hexadecimal digits before it. */
@@ -100,6 +101,12 @@ std::optional<std::pair<juce::File, juce::File>> readJournal (HeldFile& journal)
     return std::pair (files[0], files[1]);
 }
 
+/** Drops a rename that has not moved anything, or has moved everything back: the new text, then the journal. */
+bool abandon (const RenameFiles& files)
+{
+    return isGoneOrRemoved (files.newText) && flushFolder (files.folder) && isGoneOrRemoved (files.journal);
+}
+
 /** As the folder lists it: in its own letter case. */
 bool isListed (const juce::File& file)
 {
@@ -128,7 +135,7 @@ Outcome finishRename (const RenameFiles& files, const std::optional<std::pair<ju
     if (hasNewText && hasOldFile)
     {
         if (moveWithoutReplacing (files.newText, to))
-            return flushFolder (to.getParentDirectory()) ? Outcome::renamed : Outcome::stuck;
+            return flushFolder (files.folder) ? Outcome::renamed : Outcome::stuck;
 
         return moveWithoutReplacing (files.oldFile, from) ? Outcome::undone : Outcome::stuck;
     }
@@ -147,15 +154,12 @@ Outcome finishRename (const RenameFiles& files, const std::optional<std::pair<ju
 /** The last steps of a rename, once the new text stands under the new name. Each removal is on the disk before the
     journal goes, so that a power cut keeps nothing that no journal names.
 */
-bool complete (const RenameFiles& files, const juce::File& from, const juce::File& to, const RenameFollower& follow)
+void complete (const RenameFiles& files, const juce::File& from, const juce::File& to, const RenameFollower& follow)
 {
-    const auto folder = from.getParentDirectory();
-    const auto isTidy = isGoneOrRemoved (files.oldFile) && flushFolder (folder);
+    const auto isTidy = isGoneOrRemoved (files.oldFile) && flushFolder (files.folder);
 
     if (follow (from, to) && isTidy)
-        std::ignore = removeFile (files.journal) && flushFolder (folder);
-
-    return true;
+        std::ignore = removeFile (files.journal) && flushFolder (files.folder);
 }
 
 /** Takes a rename back from wherever it stopped, each move on the disk before the next, and false. Where the new text
@@ -165,19 +169,20 @@ bool complete (const RenameFiles& files, const juce::File& from, const juce::Fil
 bool takeBack (const RenameFiles& files, HeldFile& newText, const juce::File& from, const juce::File& to,
                const RenameFollower& follow)
 {
-    const auto folder = from.getParentDirectory();
     const auto isUnderTheNewName = ! identify (files.newText) && identify (to) == newText.getIdentity();
 
     if (isUnderTheNewName && ! moveWithoutReplacing (to, files.newText))
-        return complete (files, from, to, follow);
+    {
+        complete (files, from, to, follow);
+        return true;
+    }
 
-    std::ignore = flushFolder (folder);
+    std::ignore = flushFolder (files.folder);
 
     if (identify (files.oldFile) && ! moveWithoutReplacing (files.oldFile, from))
         return false;
 
-    std::ignore = flushFolder (folder) && isGoneOrRemoved (files.newText) && flushFolder (folder)
-                  && removeFile (files.journal) && flushFolder (folder);
+    std::ignore = flushFolder (files.folder) && abandon (files) && flushFolder (files.folder);
     return false;
 }
 } // namespace
@@ -224,7 +229,7 @@ bool renameWithNewText (const juce::File& from, const juce::File& to, const juce
     if (! newText || ! flushFolder (folder) || ! journal->isStillNamed() || ! newText->isStillNamed()
         || ! moveWithoutReplacing (from, files.oldFile))
     {
-        std::ignore = isGoneOrRemoved (files.newText) && flushFolder (folder) && isGoneOrRemoved (files.journal);
+        std::ignore = abandon (files);
         return false;
     }
 
@@ -233,7 +238,8 @@ bool renameWithNewText (const juce::File& from, const juce::File& to, const juce
         return takeBack (files, *newText, from, to, follow);
 
     newText.reset();
-    return complete (files, from, to, follow);
+    complete (files, from, to, follow);
+    return true;
 }
 
 void finishInterruptedWrites (const juce::File& folder, const RenameFollower& follow)
@@ -253,9 +259,9 @@ void finishInterruptedWrites (const juce::File& folder, const RenameFollower& fo
         const auto outcome = finishRename (files, names);
 
         if (outcome == Outcome::renamed)
-            std::ignore = complete (files, names->first, names->second, follow);
+            complete (files, names->first, names->second, follow);
         else if (outcome == Outcome::undone)
-            std::ignore = isGoneOrRemoved (files.newText) && flushFolder (folder) && removeFile (files.journal);
+            std::ignore = abandon (files);
     }
 
     // What a write that was cut short leaves: the file under its own name is whole. One still held is being written.
