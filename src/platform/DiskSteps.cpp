@@ -13,6 +13,7 @@
 #else
     #include <cerrno>
     #include <cstdio>
+    #include <dirent.h>
     #include <fcntl.h>
     #include <sys/file.h>
     #include <sys/stat.h>
@@ -66,31 +67,52 @@ std::optional<FileIdentity> identityOf (const BY_HANDLE_FILE_INFORMATION& info)
 }
 
 /** Others may remove or rename the file meanwhile, as the holder does itself when it is done, but not open it. */
-std::optional<std::intptr_t> openHeld (const juce::File& file, DWORD access, DWORD disposition)
+Handle openHeld (const juce::File& file, DWORD access, DWORD disposition)
 {
     const auto path = file.getFullPathName();
-    const auto handle =
-        CreateFileW (nameOf (path), access, FILE_SHARE_DELETE, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return CreateFileW (nameOf (path), access, FILE_SHARE_DELETE, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
 
-    if (handle == INVALID_HANDLE_VALUE)
-        return std::nullopt;
+/** A scanner or a sync tool that has the file open for a moment makes a move or a removal fail; such a step is tried
+    again for half a second before it counts as failed.
+*/
+template <typename Action>
+bool retriedWhileShared (Action&& action)
+{
+    for (auto attempt = 0;; ++attempt)
+    {
+        if (action() != 0)
+            return true;
 
-    return reinterpret_cast<std::intptr_t> (handle);
+        const auto error = GetLastError();
+
+        if ((error != ERROR_SHARING_VIOLATION && error != ERROR_LOCK_VIOLATION) || attempt == 10)
+            return false;
+
+        Sleep (50);
+    }
 }
 #else
-/** None when another holds the file. A disk that cannot lock at all lets everybody hold it. */
-std::optional<std::intptr_t> lockedOrClosed (int descriptor)
+enum class Lock
 {
-    if (descriptor < 0)
-        return std::nullopt;
+    exclusive,
+    heldByAnother,
+    unavailable // the disk cannot lock, or not so: nobody can tell who else holds the file
+};
 
-    if (flock (descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+Lock lockExclusively (const juce::File& file, int descriptor, bool isOpenForWriting)
+{
+    if (! DiskSteps::current().locks (file, isOpenForWriting))
+        return Lock::unavailable;
+
+    for (;;)
     {
-        close (descriptor);
-        return std::nullopt;
-    }
+        if (flock (descriptor, LOCK_EX | LOCK_NB) == 0)
+            return Lock::exclusive;
 
-    return descriptor;
+        if (errno != EINTR)
+            return errno == EWOULDBLOCK ? Lock::heldByAnother : Lock::unavailable;
+    }
 }
 
 int descriptorOf (std::intptr_t handle)
@@ -119,11 +141,17 @@ DiskSteps::StandIn::~StandIn()
 }
 
 //==============================================================================
-HeldFile::HeldFile (juce::File heldFile, std::intptr_t osHandle) : file (std::move (heldFile)), handle (osHandle) {}
+HeldFile::HeldFile (juce::File heldFile, std::intptr_t osHandle, bool isExclusive)
+    : file (std::move (heldFile)),
+      handle (osHandle),
+      exclusive (isExclusive)
+{
+}
 
 HeldFile::HeldFile (HeldFile&& other) noexcept
     : file (std::move (other.file)),
-      handle (std::exchange (other.handle, -1))
+      handle (std::exchange (other.handle, -1)),
+      exclusive (other.exclusive)
 {
 }
 
@@ -135,46 +163,82 @@ std::optional<HeldFile> HeldFile::create (const juce::File& file)
 
 #if JUCE_WINDOWS
     const auto handle = openHeld (file, GENERIC_READ | GENERIC_WRITE, CREATE_NEW);
-#else
-    constexpr mode_t readAndWrite = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH; // less the umask
-    const auto handle =
-        lockedOrClosed (open (file.getFullPathName().toRawUTF8(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, readAndWrite));
-#endif
 
-    if (! handle)
+    if (handle == INVALID_HANDLE_VALUE)
         return std::nullopt;
 
-    // Another program that opened the name before this one held it may have taken it for left over, and removed it.
-    HeldFile held (file, *handle);
+    HeldFile held (file, reinterpret_cast<std::intptr_t> (handle), true);
+#else
+    constexpr mode_t readAndWrite = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH; // less the umask
+    const auto descriptor =
+        open (file.getFullPathName().toRawUTF8(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, readAndWrite);
 
+    if (descriptor < 0)
+        return std::nullopt;
+
+    const auto lock = lockExclusively (file, descriptor, true);
+    HeldFile held (file, descriptor, lock == Lock::exclusive);
+
+    if (lock == Lock::heldByAnother)
+        return std::nullopt;
+#endif
+
+    // Another program that opened the name before this one held it may have taken it for left over, and removed it.
     if (! held.isStillNamed())
         return std::nullopt;
 
     return held;
 }
 
-std::optional<HeldFile> HeldFile::hold (const juce::File& file)
+HeldFile::Attempt HeldFile::tryToHold (const juce::File& file, Opening opening)
 {
     const auto name = found (file);
 
 #if JUCE_WINDOWS
-    const auto handle = openHeld (name, GENERIC_READ, OPEN_EXISTING);
+    const auto handle =
+        openHeld (name, GENERIC_READ | GENERIC_WRITE, opening == Opening::existing ? OPEN_EXISTING : OPEN_ALWAYS);
+
+    if (handle == INVALID_HANDLE_VALUE)
+        return { std::nullopt, GetLastError() == ERROR_SHARING_VIOLATION };
+
+    if (GetFileType (handle) != FILE_TYPE_DISK)
+    {
+        CloseHandle (handle);
+        return {};
+    }
+
+    return { HeldFile (name, reinterpret_cast<std::intptr_t> (handle), true) };
 #else
-    // Not blocking, in case a pipe stands under the name.
-    auto handle = lockedOrClosed (open (name.getFullPathName().toRawUTF8(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    // For writing too, since some disks lock nothing else exclusively; not blocking, in case a pipe stands there.
+    const auto flags = O_RDWR | O_NONBLOCK | O_CLOEXEC | (opening == Opening::existingOrNew ? O_CREAT : 0);
+    constexpr mode_t readAndWrite = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
+    const auto descriptor = open (name.getFullPathName().toRawUTF8(), flags, readAndWrite);
     struct stat status = {};
 
-    if (handle && (fstat (descriptorOf (*handle), &status) != 0 || ! S_ISREG (status.st_mode)))
+    if (descriptor < 0)
+        return {};
+
+    if (fstat (descriptor, &status) != 0 || ! S_ISREG (status.st_mode))
     {
-        close (descriptorOf (*handle));
-        handle.reset();
+        close (descriptor);
+        return {};
     }
+
+    const auto lock = lockExclusively (name, descriptor, true);
+
+    if (lock == Lock::heldByAnother)
+    {
+        close (descriptor);
+        return { std::nullopt, true };
+    }
+
+    return { HeldFile (name, descriptor, lock == Lock::exclusive) };
 #endif
+}
 
-    if (! handle)
-        return std::nullopt;
-
-    return HeldFile (name, *handle);
+std::optional<HeldFile> HeldFile::hold (const juce::File& file)
+{
+    return std::move (tryToHold (file, Opening::existing).held);
 }
 
 HeldFile::~HeldFile()
@@ -344,6 +408,70 @@ std::optional<FileIdentity> identify (const juce::File& file)
 #endif
 }
 
+std::optional<juce::Array<juce::File>> listFolder (const juce::File& folder, const juce::String& wildcard)
+{
+    if (! allows (Step::list, folder))
+        return std::nullopt;
+
+    // As JUCE's own listings match, on every system.
+    juce::Array<juce::File> files;
+    const auto add = [&] (const juce::String& name)
+    {
+        if (name != "." && name != ".." && name.matchesWildcard (wildcard, true))
+            files.add (folder.getChildFile ("./" + name));
+    };
+
+#if JUCE_WINDOWS
+    WIN32_FIND_DATAW entry {};
+    const auto pattern = folder.getChildFile ("*").getFullPathName();
+    const auto search = FindFirstFileW (nameOf (pattern), &entry);
+
+    if (search == INVALID_HANDLE_VALUE)
+    {
+        const auto error = GetLastError();
+        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || error == ERROR_DIRECTORY
+                   ? std::optional (files)
+                   : std::nullopt;
+    }
+
+    do
+        if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+            add (juce::String (entry.cFileName));
+    while (FindNextFileW (search, &entry));
+
+    const auto isComplete = GetLastError() == ERROR_NO_MORE_FILES;
+    FindClose (search);
+#else
+    auto* const stream = opendir (folder.getFullPathName().toRawUTF8());
+
+    // Nothing that stands there is a folder.
+    if (stream == nullptr)
+        return errno == ENOENT || errno == ENOTDIR ? std::optional (files) : std::nullopt;
+
+    errno = 0;
+
+    while (const auto* entry = readdir (stream))
+    {
+        struct stat status = {};
+        const auto name = juce::String::fromUTF8 (entry->d_name);
+
+        // Links count as what they lead to, as they do for everybody else who opens the folder.
+        if (entry->d_type == DT_REG
+            || ((entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK)
+                && stat ((folder.getFullPathName() + "/" + name).toRawUTF8(), &status) == 0
+                && S_ISREG (status.st_mode)))
+            add (name);
+
+        errno = 0;
+    }
+
+    const auto isComplete = errno == 0;
+    closedir (stream);
+#endif
+
+    return isComplete ? std::optional (files) : std::nullopt;
+}
+
 bool moveWithoutReplacing (const juce::File& from, const juce::File& to)
 {
     // The check comes first for the disks that ignore letter case, and is all that a disk without an exclusive move
@@ -354,7 +482,7 @@ bool moveWithoutReplacing (const juce::File& from, const juce::File& to)
     const auto source = found (from).getFullPathName(), target = to.getFullPathName();
 
 #if JUCE_WINDOWS
-    return MoveFileExW (nameOf (source), nameOf (target), MOVEFILE_WRITE_THROUGH) != 0;
+    return retriedWhileShared ([&] { return MoveFileExW (nameOf (source), nameOf (target), MOVEFILE_WRITE_THROUGH); });
 #else
     #if JUCE_LINUX
     if (renameat2 (AT_FDCWD, source.toRawUTF8(), AT_FDCWD, target.toRawUTF8(), RENAME_NOREPLACE) == 0)
@@ -379,7 +507,9 @@ bool moveReplacing (const juce::File& from, const juce::File& to, std::optional<
     const auto source = found (from).getFullPathName(), target = found (to).getFullPathName();
 
 #if JUCE_WINDOWS
-    return MoveFileExW (nameOf (source), nameOf (target), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    return retriedWhileShared (
+        [&]
+        { return MoveFileExW (nameOf (source), nameOf (target), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH); });
 #else
     return std::rename (source.toRawUTF8(), target.toRawUTF8()) == 0;
 #endif
@@ -393,7 +523,7 @@ bool removeFile (const juce::File& file)
     const auto path = found (file).getFullPathName();
 
 #if JUCE_WINDOWS
-    return DeleteFileW (nameOf (path)) != 0;
+    return retriedWhileShared ([&] { return DeleteFileW (nameOf (path)); });
 #else
     return unlink (path.toRawUTF8()) == 0;
 #endif

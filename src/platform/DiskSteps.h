@@ -29,7 +29,8 @@ public:
         flush,
         move,
         remove,
-        flushFolder
+        flushFolder,
+        list
     };
 
     virtual ~DiskSteps() = default;
@@ -39,6 +40,11 @@ public:
 
     /** The name of the entry that the disk takes this name for; the name itself where there is none. */
     virtual juce::File find (const juce::File& file) { return file; }
+
+    /** False makes a lock fail as on a disk that cannot lock, rather than as one that another program holds. An NFS
+        client's disk, for one, takes an exclusive lock only on a file that is open for writing.
+    */
+    virtual bool locks (const juce::File&, [[maybe_unused]] bool isOpenForWriting) { return true; }
 
     /** The disk's, or a test's while it stands in. */
     static DiskSteps& current();
@@ -57,17 +63,30 @@ public:
     };
 };
 
-/** A file that this process holds: no other program can hold it meanwhile, where the disk can tell. Closed when it
+/** A file that this process holds: no other program can hold it meanwhile, where the disk can lock. Closed when it
     goes.
 */
 class HeldFile
 {
 public:
-    /** A new file of that name, or none when one exists or it cannot be made. */
+    /** A new file of that name, or none when one exists, it cannot be made or another program took it at once. */
     static std::optional<HeldFile> create (const juce::File& file);
+
+    struct Attempt;
+    enum class Opening
+    {
+        existing,
+        existingOrNew
+    };
+
+    /** The file open for reading and writing, or whether another program holds it. */
+    static Attempt tryToHold (const juce::File& file, Opening);
 
     /** An existing file, or none when it cannot be opened or another program holds it. */
     static std::optional<HeldFile> hold (const juce::File& file);
+
+    /** False where the disk cannot lock: then nobody can tell whether another program holds the file too. */
+    bool isExclusive() const noexcept { return exclusive; }
 
     HeldFile (HeldFile&& other) noexcept;
     HeldFile& operator= (HeldFile&&) = delete;
@@ -90,14 +109,26 @@ public:
     const juce::File& getFile() const noexcept { return file; }
 
 private:
-    HeldFile (juce::File, std::intptr_t);
+    HeldFile (juce::File, std::intptr_t, bool isExclusive);
 
     juce::File file;
     std::intptr_t handle;
+    bool exclusive;
+};
+
+struct HeldFile::Attempt
+{
+    std::optional<HeldFile> held;
+    bool isHeldByAnother = false; // rather than missing, or not to be opened or locked
 };
 
 /** None when nothing is there. */
 std::optional<FileIdentity> identify (const juce::File& file);
+
+/** The files directly in the folder whose names match the wildcard in any letter case; none for a folder that is
+    there but cannot be read, whose files nobody can tell. A missing folder holds none.
+*/
+std::optional<juce::Array<juce::File>> listFolder (const juce::File& folder, const juce::String& wildcard);
 
 /** Never replaces a file: fails when the target names one, in whatever letter case the disk finds it. */
 [[nodiscard]] bool moveWithoutReplacing (const juce::File& from, const juce::File& to);

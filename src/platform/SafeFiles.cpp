@@ -1,6 +1,9 @@
 #include "platform/SafeFiles.h"
 
 #include "platform/DiskSteps.h"
+#include "platform/LetterCase.h"
+
+#include <mutex>
 
 namespace quenza
 {
@@ -26,6 +29,22 @@ struct RenameFiles
     juce::File folder, newText, oldFile, journal;
 };
 
+/** A name for the scratch files of one write: 32 hexadecimal digits. Not a juce::Uuid, whose seeding is not safe
+    for two threads at once, and the loader writes samples while the editor writes presets.
+*/
+juce::String newScratchKey()
+{
+    static std::mutex lock;
+    static juce::Random random;
+    const std::scoped_lock scoped (lock);
+    juce::String key;
+
+    for (auto half = 0; half < 2; ++half)
+        key << juce::String::toHexString (random.nextInt64()).paddedLeft ('0', 16);
+
+    return key;
+}
+
 /** Ours, with the extension given: 32 hexadecimal digits before it. */
 bool isScratchFile (const juce::File& file, juce::StringRef extension)
 {
@@ -38,12 +57,18 @@ bool isGoneOrRemoved (const juce::File& file)
     return ! identify (file) || removeFile (file);
 }
 
-/** Creates the folder and those above it, and makes their names last with them. */
-bool createFolder (const juce::File& folder)
+/** Where a disk cannot lock, what nobody has touched for this long is left over: no write takes a moment. Long enough
+    for the clocks of a network disk and of its users to differ.
+*/
+bool isLongAbandoned (const juce::File& file)
 {
-    const auto parent = folder.getParentDirectory();
-    return folder.isDirectory()
-           || (parent != folder && createFolder (parent) && folder.createDirectory().wasOk() && flushFolder (parent));
+    return file.getLastModificationTime() < juce::Time::getCurrentTime() - juce::RelativeTime::hours (1);
+}
+
+/** Held, and by nobody else as far as anybody can tell. */
+bool mayTakeOver (const std::optional<HeldFile>& held)
+{
+    return held && (held->isExclusive() || isLongAbandoned (held->getFile()));
 }
 
 /** A new file with the bytes, on the disk. Removed again when that fails. */
@@ -101,18 +126,51 @@ std::optional<std::pair<juce::File, juce::File>> readJournal (HeldFile& journal)
     return std::pair (files[0], files[1]);
 }
 
-/** Drops a rename that has not moved anything, or has moved everything back: the new text, then the journal. */
+/** Drops a rename that has not moved anything, or has moved everything back: the new text, then the journal. Never
+    while the old file is out of the way, and each move back is on the disk before the new text goes.
+*/
 bool abandon (const RenameFiles& files)
 {
-    return isGoneOrRemoved (files.newText) && flushFolder (files.folder) && isGoneOrRemoved (files.journal);
+    return ! identify (files.oldFile) && flushFolder (files.folder) && isGoneOrRemoved (files.newText)
+           && flushFolder (files.folder) && isGoneOrRemoved (files.journal);
 }
 
-/** As the folder lists it: in its own letter case. */
-bool isListed (const juce::File& file)
+/** As the folder lists it: in its own letter case. None where it cannot be listed. */
+std::optional<bool> isListed (const juce::File& file)
 {
+    const auto files = listFolder (file.getParentDirectory(), "*");
+
+    if (! files)
+        return std::nullopt;
+
     const auto name = file.getFileName();
-    const auto files = file.getParentDirectory().findChildFiles (juce::File::findFiles, false);
-    return std::ranges::any_of (files, [&] (const auto& each) { return each.getFileName() == name; });
+    return std::ranges::any_of (*files, [&] (const auto& each) { return each.getFileName() == name; });
+}
+
+/** Whether a file other than `from` stands under the name, asked before anything moves. A disk that ignores letter
+    case finds `from` itself under a name that differs from its own only so, and a FUSE disk numbers each spelling of
+    a name apart: where the numbers differ, another file is there only where the folder lists one of that name in some
+    letter case. None where the folder cannot be listed.
+*/
+std::optional<bool> isTakenByAnother (const juce::File& name, const juce::File& from)
+{
+    const auto target = identify (name);
+
+    if (! target || target == identify (from))
+        return false;
+
+    const auto files = listFolder (name.getParentDirectory(), "*");
+
+    if (! files)
+        return std::nullopt;
+
+    const auto isOther = [&] (const juce::File& each)
+    {
+        const auto listed = each.getFileName();
+        return listed != from.getFileName() && equalIgnoringLetterCase (listed, name.getFileName());
+    };
+
+    return std::ranges::any_of (*files, isOther);
 }
 
 enum class Outcome
@@ -122,7 +180,10 @@ enum class Outcome
     stuck
 };
 
-/** How far the rename came, once it is taken on to the end it was nearer. */
+/** How far the rename came, once it is taken on to the end it was nearer. The new text leaves its own name only for
+    the new one, and goes only once the old file is back; so with the old file still aside, the rename is done where
+    the new name is listed, and is taken back where it is not.
+*/
 Outcome finishRename (const RenameFiles& files, const std::optional<std::pair<juce::File, juce::File>>& names)
 {
     const auto hasNewText = identify (files.newText).has_value(), hasOldFile = identify (files.oldFile).has_value();
@@ -131,24 +192,34 @@ Outcome finishRename (const RenameFiles& files, const std::optional<std::pair<ju
         return hasOldFile ? Outcome::stuck : Outcome::undone;
 
     const auto& [from, to] = *names;
+    const auto putBack = [&] { return moveWithoutReplacing (files.oldFile, from) ? Outcome::undone : Outcome::stuck; };
 
     if (hasNewText && hasOldFile)
     {
         if (moveWithoutReplacing (files.newText, to))
             return flushFolder (files.folder) ? Outcome::renamed : Outcome::stuck;
 
-        return moveWithoutReplacing (files.oldFile, from) ? Outcome::undone : Outcome::stuck;
+        return putBack();
     }
 
     if (hasOldFile)
-        return identify (to)                                ? Outcome::renamed
-               : moveWithoutReplacing (files.oldFile, from) ? Outcome::undone
-                                                            : Outcome::stuck;
+    {
+        const auto isDone = isListed (to);
+        return ! isDone ? Outcome::stuck : *isDone ? Outcome::renamed : putBack();
+    }
 
+    // The old file is back, or never left. Should it be gone too, the new text is all there is.
     if (hasNewText)
-        return Outcome::undone;
+        return identify (from)                                                          ? Outcome::undone
+               : moveWithoutReplacing (files.newText, to) && flushFolder (files.folder) ? Outcome::renamed
+                                                                                        : Outcome::stuck;
 
-    return isListed (to) && ! isListed (from) ? Outcome::renamed : Outcome::undone;
+    const auto isNewListed = isListed (to), isOldListed = isListed (from);
+
+    if (! isNewListed || ! isOldListed)
+        return Outcome::stuck;
+
+    return *isNewListed && ! *isOldListed ? Outcome::renamed : Outcome::undone;
 }
 
 /** The last steps of a rename, once the new text stands under the new name. Each removal is on the disk before the
@@ -162,30 +233,44 @@ void complete (const RenameFiles& files, const juce::File& from, const juce::Fil
         std::ignore = removeFile (files.journal) && flushFolder (files.folder);
 }
 
-/** Takes a rename back from wherever it stopped, each move on the disk before the next, and false. Where the new text
-    stands under the new name and cannot leave it, the rename is completed instead. What can be neither, the next
-    opening of the folder sees to.
+/** Takes a rename back from wherever it stopped, each move on the disk before the next, and false. The new text
+    leaves the new name only while the old file is there to take its place: without it, as where another program has
+    finished the rename meanwhile, or where the new text cannot leave, the rename is completed instead. What can be
+    neither, the next opening of the folder sees to.
 */
 bool takeBack (const RenameFiles& files, HeldFile& newText, const juce::File& from, const juce::File& to,
                const RenameFollower& follow)
 {
     const auto isUnderTheNewName = ! identify (files.newText) && identify (to) == newText.getIdentity();
 
-    if (isUnderTheNewName && ! moveWithoutReplacing (to, files.newText))
+    if (isUnderTheNewName && (! identify (files.oldFile) || ! moveWithoutReplacing (to, files.newText)))
     {
         complete (files, from, to, follow);
         return true;
     }
 
-    std::ignore = flushFolder (files.folder);
-
-    if (identify (files.oldFile) && ! moveWithoutReplacing (files.oldFile, from))
+    if (! flushFolder (files.folder) || (identify (files.oldFile) && ! moveWithoutReplacing (files.oldFile, from)))
         return false;
 
-    std::ignore = flushFolder (files.folder) && abandon (files) && flushFolder (files.folder);
+    std::ignore = abandon (files);
     return false;
 }
+
+/** Ours, and left by a write that nobody is still doing: one that a rename's journal names is the rename's. */
+bool isAbandonedWrite (const juce::File& file)
+{
+    return isScratchFile (file, newTextExtension)
+           && ! identify (RenameFiles (file.getParentDirectory(), file.getFileNameWithoutExtension()).journal)
+           && mayTakeOver (HeldFile::hold (file));
+}
 } // namespace
+
+bool createFolder (const juce::File& folder)
+{
+    const auto parent = folder.getParentDirectory();
+    return folder.isDirectory()
+           || (parent != folder && createFolder (parent) && folder.createDirectory().wasOk() && flushFolder (parent));
+}
 
 bool writeWholeFile (const juce::File& file, const void* data, std::size_t numBytes)
 {
@@ -194,11 +279,21 @@ bool writeWholeFile (const juce::File& file, const void* data, std::size_t numBy
     if (file.isDirectory() || ! createFolder (folder))
         return false;
 
+    removeAbandonedWrites (folder);
     const auto replaced = identify (file);
-    const auto newText = fileInFolder (folder, juce::Uuid().toString() + newTextExtension);
 
     // Held until it has its name, so that no other program that opens the folder meanwhile takes it for left over.
-    const auto written = writeNewFile (newText, data, numBytes);
+    // One that does so in the instant between its making and its holding has removed it: then another name is tried.
+    std::optional<HeldFile> written;
+    juce::File newText;
+
+    for (auto tries = 0; tries < 3 && ! written; ++tries)
+    {
+        newText = fileInFolder (folder, newScratchKey() + newTextExtension);
+
+        if (auto attempt = writeNewFile (newText, data, numBytes))
+            written.emplace (std::move (*attempt));
+    }
 
     if (! written)
         return false;
@@ -218,7 +313,10 @@ bool renameWithNewText (const juce::File& from, const juce::File& to, const juce
                         const RenameFollower& follow)
 {
     const auto folder = from.getParentDirectory();
-    const RenameFiles files (folder, juce::Uuid().toString());
+    const RenameFiles files (folder, newScratchKey());
+
+    if (isTakenByAnother (to, from).value_or (true))
+        return false;
 
     // Both held to the end, so that no other program that opens the folder meanwhile takes the rename for stopped.
     const auto entry = journalEntry (from, to);
@@ -242,16 +340,36 @@ bool renameWithNewText (const juce::File& from, const juce::File& to, const juce
     return true;
 }
 
-void finishInterruptedWrites (const juce::File& folder, const RenameFollower& follow)
+bool mayHoldInterruptedWrites (const juce::File& folder)
 {
-    for (const auto& file : folder.findChildFiles (juce::File::findFiles, false, "*.rename"))
+    for (const auto* extension : { newTextExtension, ".rename" })
+        if (! listFolder (folder, juce::String ("*") + extension).value_or (juce::Array<juce::File>()).isEmpty())
+            return true;
+
+    return false;
+}
+
+void removeAbandonedWrites (const juce::File& folder)
+{
+    for (const auto& file :
+         listFolder (folder, juce::String ("*") + newTextExtension).value_or (juce::Array<juce::File>()))
+        if (isAbandonedWrite (file))
+            std::ignore = removeFile (file);
+}
+
+void finishInterruptedWrites (const juce::File& folder, const RenameFollower& follow, FolderLock::State lock)
+{
+    if (lock == FolderLock::State::heldElsewhere)
+        return;
+
+    for (const auto& file : listFolder (folder, "*.rename").value_or (juce::Array<juce::File>()))
     {
         if (! isScratchFile (file, ".rename"))
             continue;
 
         auto journal = HeldFile::hold (file);
 
-        if (! journal || ! journal->isStillNamed())
+        if (! mayTakeOver (journal) || ! journal->isStillNamed())
             continue;
 
         const RenameFiles files (folder, file.getFileNameWithoutExtension());
@@ -264,11 +382,6 @@ void finishInterruptedWrites (const juce::File& folder, const RenameFollower& fo
             std::ignore = abandon (files);
     }
 
-    // What a write that was cut short leaves: the file under its own name is whole. One still held is being written.
-    for (const auto& file : folder.findChildFiles (juce::File::findFiles, false, juce::String ("*") + newTextExtension))
-        if (isScratchFile (file, newTextExtension)
-            && ! identify (RenameFiles (folder, file.getFileNameWithoutExtension()).journal))
-            if (const auto held = HeldFile::hold (file))
-                std::ignore = removeFile (file);
+    removeAbandonedWrites (folder);
 }
 } // namespace quenza

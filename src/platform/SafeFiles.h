@@ -1,6 +1,6 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
+#include "platform/FolderLock.h"
 
 #include <functional>
 
@@ -16,8 +16,13 @@ inline juce::File fileInFolder (const juce::File& folder, const juce::String& fi
     return folder.getChildFile ("./" + fileName);
 }
 
-/** Creates the file's folder and replaces the file, whole or not at all, and true only once it is on the disk. Only
-    the file that stood under the name as this began is replaced.
+/** Creates the folder and those above it where they are missing, and makes their names last. */
+[[nodiscard]] bool createFolder (const juce::File& folder);
+
+/** Creates the file's folder and replaces the file, whole or not at all. True once the new file stands under the name
+    with all its bytes on the disk; the name is made to last too, and where the disk will not do that, a power cut may
+    yet bring back the file that stood there before, whole. Only the file that stood under the name as this began is
+    replaced. Removes what earlier writes that were cut short left in the folder first.
 */
 [[nodiscard]] bool writeWholeFile (const juce::File& file, const void* data, std::size_t numBytes);
 
@@ -34,14 +39,24 @@ using RenameFollower = std::function<bool (const juce::File& from, const juce::F
 
 /** Gives an existing file another name in its folder and the text in place of its own, as one change: it stands
     either under its old name as it was, or under the new one with the text, however the change was cut short once
-    `finishInterruptedWrites` has seen the folder. Fails, leaving it as it was, where another file stands under the new
-    name in whatever letter case the disk finds it; nothing is replaced.
+    `finishInterruptedWrites` has seen the folder. Fails before anything moves where another file stands under the new
+    name in whatever letter case the disk finds it, or where the folder cannot be listed to tell; nothing is replaced.
+    Hold the lock that keeps the others' changes out of the folder meanwhile.
 */
 [[nodiscard]] bool renameWithNewText (const juce::File& from, const juce::File& to, const juce::String& text,
                                       const RenameFollower& follow);
 
-/** Completes or undoes each rename in the folder that stopped half-way, and removes what an interrupted write left.
-    Leaves those that another program is still doing.
+/** Whether writes or renames that were cut short may have left anything in the folder. */
+bool mayHoldInterruptedWrites (const juce::File& folder);
+
+/** Removes what writes that were cut short left in the folder: only our own scratch files, and only those that nobody
+    is still writing. Where the disk cannot lock, nobody can tell, so only those that have been left alone for an hour.
 */
-void finishInterruptedWrites (const juce::File& folder, const RenameFollower& follow);
+void removeAbandonedWrites (const juce::File& folder);
+
+/** Completes or undoes each rename in the folder that stopped half-way, then removes what interrupted writes left.
+    Hold the lock that keeps the others' changes out of the folder meanwhile, and pass its state: where another program
+    holds it this leaves everything, and where the disk cannot lock it takes only what has been left alone for an hour.
+*/
+void finishInterruptedWrites (const juce::File& folder, const RenameFollower& follow, FolderLock::State lock);
 } // namespace quenza

@@ -34,11 +34,11 @@ const juce::StringArray& Favourites::getNames()
     return *names;
 }
 
-void Favourites::toggle (const juce::String& name)
+bool Favourites::toggle (const juce::String& name)
 {
     const auto isFavourite = ! getNames().contains (name);
 
-    std::ignore = apply (
+    return apply (
         [name, isFavourite] (juce::StringArray& list)
         {
             if (isFavourite)
@@ -66,23 +66,25 @@ bool Favourites::rename (const juce::String& from, const juce::String& to, bool 
         });
 }
 
-bool Favourites::apply (Change change)
+bool Favourites::apply (const Change& change)
 {
     getNames();
-    unsavedChanges.push_back (std::move (change));
 
-    const auto stored = readNames (file);
+    // Read and written under the lock, so that another program's change at the same instant is not lost.
+    const auto folder = file.getParentDirectory();
+    std::ignore = createFolder (folder);
+    const FolderLock lock (folder, FolderLock::writersPatience);
+    const auto stored = lock.mayWrite() ? readNames (file) : std::nullopt;
 
-    if (stored)
-        names = stored;
+    if (! stored)
+        return false;
 
-    for (const auto& each : unsavedChanges)
-        each (*names);
+    auto changed = *stored;
+    change (changed);
 
     // A rename of a preset that has no mark leaves the file alone.
-    if (stored && (*names == *stored || writeWholeFile (file, names->joinIntoString ("\r\n"))))
-        unsavedChanges.clear();
-
-    return unsavedChanges.empty();
+    const auto isWritten = changed == *stored || writeWholeFile (file, changed.joinIntoString ("\r\n"));
+    names = isWritten ? changed : *stored;
+    return isWritten;
 }
 } // namespace quenza

@@ -16,24 +16,23 @@ public:
     /** In the order they were added. Only the first call reads the file. */
     const juce::StringArray& getNames();
 
-    /** Makes this one change to the file as it is now, so that another instance's are kept. A change that cannot be
-        written holds for this instance, and is written with the next.
+    /** Makes this one change to the file as it is now, so that the other instances' are kept, even one that they make
+        at the same instant. False when it could not be written: the names are then those that the file holds.
     */
-    void toggle (const juce::String& name);
+    [[nodiscard]] bool toggle (const juce::String& name);
 
     /** Moves the mark of a preset that was renamed to its new name, in its place; where the old name still marks
-        another entry, such as a factory preset, both names keep it. False when that could not be written: it then
-        holds as a toggle does.
+        another entry, such as a factory preset, both names keep it. False when that could not be written, as for a
+        toggle.
     */
-    bool rename (const juce::String& from, const juce::String& to, bool keepsOldName);
+    [[nodiscard]] bool rename (const juce::String& from, const juce::String& to, bool keepsOldName);
 
 private:
     using Change = std::function<void (juce::StringArray&)>;
 
-    bool apply (Change change);
+    bool apply (const Change& change);
 
     const juce::File file;
     std::optional<juce::StringArray> names;
-    std::vector<Change> unsavedChanges;
 };
 } // namespace quenza

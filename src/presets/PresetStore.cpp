@@ -24,9 +24,10 @@ juce::File defaultPresetFile()
     return getDataFolder().getChildFile (defaultName + presetExtension);
 }
 
-juce::Array<juce::File> userPresetFiles()
+/** None where the folder cannot be listed. */
+std::optional<juce::Array<juce::File>> userPresetFiles()
 {
-    return getPresetsFolder().findChildFiles (juce::File::findFiles, false, "*" + presetExtension);
+    return listFolder (getPresetsFolder(), "*" + presetExtension);
 }
 
 juce::File presetFileNamed (const juce::String& name)
@@ -34,20 +35,32 @@ juce::File presetFileNamed (const juce::String& name)
     return fileInFolder (getPresetsFolder(), name + presetExtension);
 }
 
+/** The file that a name stands for, if any. Where the folder cannot be listed nobody can tell. */
+struct PresetLookup
+{
+    bool isKnown = true;
+    std::optional<juce::File> file;
+};
+
 /** The extension may be in capitals, so the name alone does not tell the file. A name that differs only in letter
     case finds the file too, as it does on Windows, unless there is one of the exact name. Last, the file system has its
     say: one that ignores letter case may take the name for a file in ways of its own.
 */
-std::optional<juce::File> findUserPresetFile (const juce::String& name)
+PresetLookup findUserPresetFile (const juce::String& name)
 {
+    const auto files = userPresetFiles();
+
+    if (! files)
+        return { false, std::nullopt };
+
     std::optional<juce::File> found;
 
-    for (const auto& file : userPresetFiles())
+    for (const auto& file : *files)
     {
         const auto fileName = file.getFileNameWithoutExtension();
 
         if (fileName == name)
-            return file;
+            return { true, file };
 
         if (! found && equalIgnoringLetterCase (fileName, name))
             found = file;
@@ -56,7 +69,14 @@ std::optional<juce::File> findUserPresetFile (const juce::String& name)
     if (const auto file = presetFileNamed (name); ! found && file.existsAsFile())
         found = file;
 
-    return found;
+    return { true, found };
+}
+
+/** Keeps the other programs' changes to the presets, the favourites and the default out while it lives. */
+FolderLock lockForChanges()
+{
+    std::ignore = createFolder (getDataFolder());
+    return { getDataFolder(), FolderLock::writersPatience };
 }
 
 juce::String legalPresetName (const juce::String& name)
@@ -195,7 +215,7 @@ juce::StringArray PresetStore::listUserPresetNames()
 {
     juce::StringArray names;
 
-    for (const auto& file : userPresetFiles())
+    for (const auto& file : userPresetFiles().value_or (juce::Array<juce::File>()))
         names.add (file.getFileNameWithoutExtension());
 
     names.sort (true);
@@ -213,7 +233,7 @@ PresetStore::SampleChoice PresetStore::loadPreset (const PresetListEntry& entry)
     if (const auto* record = findRecord (entry))
         return applyCatalogueRecord (*record);
 
-    const auto file = entry.isFactory ? std::nullopt : findUserPresetFile (entry.name);
+    const auto file = entry.isFactory ? std::nullopt : findUserPresetFile (entry.name).file;
     auto sample = file ? loadPresetFile (*file, entry.name) : std::nullopt;
 
     if (sample)
@@ -269,8 +289,15 @@ bool PresetStore::savePreset (const juce::String& name, const juce::String& samp
     if (! legalName.containsNonWhitespaceChars())
         return false;
 
+    // Another program's change to the folder would make what is found here untrue.
+    const auto lock = lockForChanges();
+    const auto lookup = findUserPresetFile (legalName);
+
+    if (! lock.mayWrite() || ! lookup.isKnown)
+        return false;
+
     // The preset found in another letter case takes the name as typed, and keeps its mark.
-    const auto found = findUserPresetFile (legalName);
+    const auto& found = lookup.file;
     const auto file = found ? fileInFolder (found->getParentDirectory(), legalName + found->getFileExtension())
                             : presetFileNamed (legalName);
     const auto text = presetFileText (legalName, currentSound (samplePath));
@@ -286,7 +313,7 @@ bool PresetStore::savePreset (const juce::String& name, const juce::String& samp
 
 std::optional<juce::String> PresetStore::findPresetReplacedBy (const juce::String& name) const
 {
-    const auto file = findUserPresetFile (legalPresetName (name));
+    const auto file = findUserPresetFile (legalPresetName (name)).file;
 
     if (! file)
         return std::nullopt;
@@ -301,11 +328,19 @@ std::optional<juce::String> PresetStore::findPresetReplacedBy (const juce::Strin
 
 void PresetStore::finishInterruptedSaves()
 {
+    const std::array folders { getDataFolder(), getPresetsFolder(), getUserSamplesFolder() };
+
+    // Most starts find nothing, and then write nothing, not even the lock.
+    if (std::ranges::none_of (folders, mayHoldInterruptedWrites))
+        return;
+
+    // Without waiting: whoever holds it is at work there, and sees to what it finds, as does the next start.
+    const FolderLock lock (getDataFolder(), {});
     Favourites favourites (favouritesFile());
     const auto followMark = [&] (const auto& from, const auto& to) { return followRename (favourites, from, to); };
 
-    finishInterruptedWrites (getDataFolder(), followMark);
-    finishInterruptedWrites (getPresetsFolder(), followMark);
+    for (const auto& folder : folders)
+        finishInterruptedWrites (folder, followMark, lock.getState());
 }
 
 //==============================================================================
@@ -316,12 +351,14 @@ bool PresetStore::hasDefaultPreset()
 
 bool PresetStore::saveDefaultPreset (const juce::String& samplePath) const
 {
-    return writePresetXml (defaultPresetFile(), getCurrentPresetName(), currentSound (samplePath));
+    const auto lock = lockForChanges();
+    return lock.mayWrite() && writePresetXml (defaultPresetFile(), getCurrentPresetName(), currentSound (samplePath));
 }
 
 bool PresetStore::removeDefaultPreset()
 {
-    return defaultPresetFile().deleteFile();
+    const FolderLock lock (getDataFolder(), FolderLock::writersPatience);
+    return lock.mayWrite() && defaultPresetFile().deleteFile();
 }
 
 PresetStore::SampleChoice PresetStore::loadStartUpSound()

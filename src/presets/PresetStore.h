@@ -73,13 +73,15 @@ public:
 
     /** Saves under the legal form of the name, replacing a preset so named in any letter case, whose file and mark
         then take the name as typed, and gives the sound that name. False when the file could not be renamed or
-        written; a preset of that name then stays as it was.
+        written, when the folder cannot be listed to tell which file the name stands for, or when another program's
+        change there does not end in time; a preset of that name then stays as it was.
     */
     bool savePreset (const juce::String& name, const juce::String& samplePath);
 
     /** The user's preset that saving under this name would replace, unless it is the one that the sound was loaded
         from or last saved as. Names that differ only in letter case count as one, on every system and in every locale,
-        since they are one file on some; so does a name whose file the system finds.
+        since they are one file on some; so does a name whose file the system finds. None where the folder cannot be
+        listed, for which the save then fails.
     */
     std::optional<juce::String> findPresetReplacedBy (const juce::String& name) const;
 
@@ -100,7 +102,9 @@ public:
 
     //==============================================================================
     const juce::StringArray& getFavourites() { return favourites.getNames(); }
-    void toggleFavourite (const juce::String& name) { favourites.toggle (name); }
+
+    /** False when the change could not be written: the favourites are then those stored. */
+    [[nodiscard]] bool toggleFavourite (const juce::String& name) { return favourites.toggle (name); }
 
     //==============================================================================
     /** The mask of the parts that the user lets Dice change. Saved with the project, and not undoable. */

@@ -177,7 +177,9 @@ TEST_F (DamagedText, TheFavouritesAfterTheDamageSurviveAToggle)
         Favourites list (favourites);
 
         if (i % 10 == 0) // a toggle waits for the disk
-            list.toggle ("New");
+        {
+            ASSERT_TRUE (list.toggle ("New"));
+        }
 
         const auto names = Favourites (favourites).getNames();
         ASSERT_TRUE (names[0] == "First" && names.contains (last) && names.contains ("New") == (i % 10 == 0))
@@ -228,8 +230,8 @@ TEST_F (DamagedText, AHugeFileIsNeitherReadNorReplaced)
     EXPECT_FALSE (store.loadPresetFile (writeBytes (goodPreset, huge), "Huge"));
 
     writeBytes (favourites, huge);
-    store.toggleFavourite ("Good");
-    EXPECT_EQ (store.getFavourites(), juce::StringArray ("Good"));
+    EXPECT_FALSE (store.toggleFavourite ("Good"));
+    EXPECT_TRUE (store.getFavourites().isEmpty());
     EXPECT_TRUE (bytesOf (favourites) == huge);
 }
 

@@ -26,9 +26,9 @@ struct HardConditions : PresetFixture
     int writeEverything (const juce::String& presetName, int factorySample)
     {
         const auto path = processor.samples.getSamplePath();
-        store.toggleFavourite (presetName);
 
-        const std::array results { store.savePreset (presetName, path), store.saveDefaultPreset (path),
+        const std::array results { store.toggleFavourite (presetName), store.savePreset (presetName, path),
+                                   store.saveDefaultPreset (path),
                                    exportFactorySample (listFactorySamples()[factorySample]).isNotEmpty(),
                                    exportHitToWav (processor, presetName).isNotEmpty() };
         return static_cast<int> (std::ranges::count (results, true));
@@ -41,7 +41,7 @@ TEST_F (HardConditions, ReadOnlyFoldersAndAFullDiskFailEveryWriteAndLoseNothing)
     if (! FullDisk::isAvailable)
         GTEST_SKIP();
 
-    ASSERT_EQ (writeEverything ("Kept", 0), 4);
+    ASSERT_EQ (writeEverything ("Kept", 0), 5);
     const auto before = contentsOfHome();
     const auto kept = values();
     randomise (random);
@@ -58,7 +58,7 @@ TEST_F (HardConditions, ReadOnlyFoldersAndAFullDiskFailEveryWriteAndLoseNothing)
     }
 
     EXPECT_TRUE (contentsOfHome() == before);
-    EXPECT_EQ (store.getFavourites(), juce::StringArray ("Kept", "New", "Other"));
+    EXPECT_EQ (store.getFavourites(), juce::StringArray ("Kept"));
 }
 
 TEST_F (HardConditions, PathsMayHaveSpacesAndAnyLettersInAnyLocale)
@@ -73,7 +73,7 @@ TEST_F (HardConditions, PathsMayHaveSpacesAndAnyLettersInAnyLocale)
 
         const auto path = writeSample (home.getChildFile (odd + ".wav"));
         Instrument first;
-        first.processor.presetStore.toggleFavourite (odd);
+        ASSERT_TRUE (first.processor.presetStore.toggleFavourite (odd));
         ASSERT_TRUE (first.processor.presetStore.savePreset (odd, path));
 
         Instrument second;

@@ -36,7 +36,8 @@ void fuzzOne (std::string_view bytes)
     else
         expected.removeString ("New");
 
-    Favourites (file()).toggle ("New");
-    check (Favourites (file()).getNames() == expected, "A toggle changed other names");
+    // A file too large to read is left alone.
+    if (Favourites (file()).toggle ("New"))
+        check (Favourites (file()).getNames() == expected, "A toggle changed other names");
 }
 } // namespace quenza::fuzz

@@ -266,12 +266,12 @@ TEST (SafeMoves, LeaveWhatAnotherProgramIsStillWritingAndClearUpWhatAKillLeft)
         return testing::UnorderedElementsAreArray (names);
     };
 
-    finishInterruptedWrites (folder, followNothing);
+    finishInterruptedWrites (folder, followNothing, FolderLock::State::held);
     EXPECT_THAT (filesBelow (folder), kept ({ earlier, theirs, inUse, journalInUse, textOfTheRename }));
 
     written.reset();
     renaming.reset();
-    finishInterruptedWrites (folder, followNothing);
+    finishInterruptedWrites (folder, followNothing, FolderLock::State::held);
     EXPECT_THAT (filesBelow (folder), kept ({ earlier, theirs }));
 }
 
@@ -324,7 +324,8 @@ TEST (SafeMoves, TakeARenameThatStoppedToTheEndItWasNearer)
                 write (name, text);
 
         auto timesFollowed = 0;
-        finishInterruptedWrites (folder, [&] (auto&, auto&) { return ++timesFollowed > 0; });
+        finishInterruptedWrites (
+            folder, [&] (auto&, auto&) { return ++timesFollowed > 0; }, FolderLock::State::held);
 
         juce::StringArray files;
 
@@ -347,11 +348,11 @@ TEST (SafeMoves, AskAgainAtTheNextOpeningWhatCouldNotFollowARename)
     ASSERT_TRUE (renameWithNewText (folder.getChildFile ("Kick.xml"), folder.getChildFile ("KICK.xml"), "new", follow));
     EXPECT_EQ (filesBelow (folder).size(), 2u) << "the journal stays";
 
-    finishInterruptedWrites (folder, follow);
+    finishInterruptedWrites (folder, follow, FolderLock::State::held);
     EXPECT_EQ (filesBelow (folder).size(), 2u);
 
     isWritable = true;
-    finishInterruptedWrites (folder, follow);
+    finishInterruptedWrites (folder, follow, FolderLock::State::held);
     EXPECT_THAT (filesBelow (folder), ElementsAre ("KICK.xml"));
 }
 } // namespace quenza::test

@@ -21,12 +21,11 @@ TEST_F (FavouritePresets, AreReadFromAnUntidyFileAndWrittenTidily)
     writeText (file, "A\n\n   \r\na\r B \r\nA\n");
     EXPECT_EQ (names(), "A|a| B |A");
 
-    store.toggleFavourite ("A");
-    store.toggleFavourite (accented);
+    EXPECT_TRUE (store.toggleFavourite ("A") && store.toggleFavourite (accented));
     EXPECT_EQ (file.loadFileAsString(), "a\r\n B \r\n" + accented);
 
     for (const auto& each : juce::StringArray (store.getFavourites()))
-        store.toggleFavourite (each);
+        EXPECT_TRUE (store.toggleFavourite (each));
 
     EXPECT_TRUE (file.existsAsFile() && file.getSize() == 0);
 }
@@ -40,7 +39,7 @@ TEST_F (FavouritePresets, ANameAfterASecondByteOrderMarkKeepsItsPlaceThroughATog
         writeBytes (file, bytes);
         EXPECT_EQ (Favourites (file).getNames(), juce::StringArray ("Good", "Next"));
 
-        Favourites (file).toggle ("New");
+        EXPECT_TRUE (Favourites (file).toggle ("New"));
         EXPECT_EQ (Favourites (file).getNames(), juce::StringArray ("Good", "Next", "New"));
     }
 }
@@ -52,10 +51,10 @@ TEST_F (FavouritePresets, TwoInstancesKeepEachOthersChanges)
     EXPECT_EQ (names(), "Old");
 
     for (const auto* each : { "Old", "Theirs", "Both" })
-        other.processor.presetStore.toggleFavourite (each);
+        EXPECT_TRUE (other.processor.presetStore.toggleFavourite (each));
 
-    store.toggleFavourite ("Both"); // not yet a favourite as far as this instance has shown
-    store.toggleFavourite ("Ours");
+    // "Both" is not yet a favourite as far as this instance has shown.
+    EXPECT_TRUE (store.toggleFavourite ("Both") && store.toggleFavourite ("Ours"));
 
     EXPECT_EQ (names(), "Theirs|Both|Ours");
     EXPECT_EQ (file.loadFileAsString(), "Theirs\r\nBoth\r\nOurs");
@@ -79,23 +78,39 @@ TEST_F (FavouritePresets, FollowAPresetThatASaveRenamesInTheirPlace)
     EXPECT_EQ (file.loadFileAsString(), names().replace ("|", "\r\n"));
 }
 
-TEST_F (FavouritePresets, AToggleThatCannotBeWrittenHoldsAndIsWrittenWithTheNext)
+TEST_F (FavouritePresets, AStarThatCannotBeWrittenSaysSoAndShowsWhatIsStored)
 {
     if (! FullDisk::isAvailable)
         GTEST_SKIP();
 
     writeText (file, "First\r\nSecond");
+    ASSERT_EQ (names(), "First|Second");
+    std::vector<bool> written;
 
     {
         const FullDisk fullDisk (3);
-        store.toggleFavourite ("First");
-        store.toggleFavourite ("Third");
+        written = { store.toggleFavourite ("First"), store.toggleFavourite ("Third") };
     }
 
-    EXPECT_EQ (names(), "Second|Third");
+    {
+        const ReadOnlyFolder readOnly (getDataFolder());
+        written.push_back (store.toggleFavourite ("Second"));
+    }
+
+    EXPECT_THAT (written, testing::Each (false));
+    EXPECT_EQ (names(), "First|Second");
     EXPECT_EQ (file.loadFileAsString(), "First\r\nSecond");
 
-    store.toggleFavourite ("Fourth");
-    EXPECT_EQ (file.loadFileAsString(), "Second\r\nThird\r\nFourth");
+    // What another program stored meanwhile is what a failed toggle shows.
+    writeText (file, "Theirs");
+
+    {
+        const FullDisk fullDisk (3);
+        EXPECT_FALSE (store.toggleFavourite ("Ours"));
+    }
+
+    EXPECT_EQ (names(), "Theirs");
+    EXPECT_TRUE (store.toggleFavourite ("Fourth"));
+    EXPECT_EQ (file.loadFileAsString(), "Theirs\r\nFourth");
 }
 } // namespace quenza::test

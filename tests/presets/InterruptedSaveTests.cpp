@@ -66,15 +66,15 @@ void saveTheOldPresets (Instrument& instrument)
     auto& store = instrument.processor.presetStore;
     instrument.set ("layerMix", oldMix);
     ASSERT_TRUE (store.savePreset ("Snare", {}) && store.savePreset ("Kick", {}) && store.saveDefaultPreset ({}));
-    store.toggleFavourite ("Kick");
+    ASSERT_TRUE (store.toggleFavourite ("Kick"));
     instrument.set ("layerMix", newMix);
 }
 
 struct Save
 {
     const char* what;
-    std::function<std::optional<bool> (PresetStore&)> save; // no value where the store does not tell
-    const char* soundName;                                  // of the sound that is saved
+    std::function<bool (PresetStore&)> save;
+    const char* soundName; // of the sound that is saved
     std::vector<std::string> presetsAfter;
     const char* fileWithTheNewMix;
     const char* favouritesAfter;
@@ -106,11 +106,7 @@ const Save saves[] {
       "Presets/kick.xml",
       "kick" },
     { "a favourite",
-      [] (PresetStore& store)
-      {
-          store.toggleFavourite ("Snare");
-          return std::nullopt;
-      },
+      [] (PresetStore& store) { return store.toggleFavourite ("Snare"); },
       "Kick",
       { "Kick", "Snare" },
       nullptr,

@@ -252,24 +252,37 @@ TEST_F (Presets, NamesInAnyCaseAreOneInAnyLocale)
     }
 }
 
-TEST_F (Presets, ANameIsTakenWhenTheSystemFindsItsFile)
+TEST_F (Presets, ASaveChangesNothingWhereTheFolderCannotBeListed)
 {
     if (! FullDisk::isAvailable)
         GTEST_SKIP();
 
-    for (const auto* presetName : { "Mine", "Dice 1" })
+    set ("output", -3.0f);
+
+    for (const auto* presetName : { "~Kick", "Dice 1" })
         ASSERT_TRUE (store.savePreset (presetName, {}));
 
+    ASSERT_TRUE (store.toggleFavourite ("~Kick"));
     store.setPresetName ("Init");
+    set ("output", -6.0f);
 
-    // A file system that ignores letter case finds files by names that no listing shows.
-    const UnlistableFolder unlisted (getPresetsFolder());
-    ASSERT_TRUE (store.listUserPresetNames().isEmpty());
+    {
+        // Which file "~kick" stands for, nobody can tell; a new name may be one in another letter case too.
+        const UnlistableFolder unlisted (getPresetsFolder());
+        ASSERT_TRUE (store.listUserPresetNames().isEmpty());
+        EXPECT_EQ (store.findPresetReplacedBy ("~kick"), std::nullopt);
+        EXPECT_FALSE (store.savePreset ("~kick", {}));
+        EXPECT_FALSE (store.savePreset ("Yours", {}));
 
-    EXPECT_EQ (store.findPresetReplacedBy ("Mine"), "Mine");
-    EXPECT_EQ (store.findPresetReplacedBy ("Yours"), std::nullopt);
-    store.dice (1, random);
-    EXPECT_EQ (name(), "Dice 2");
+        // The file of a name that a roll would take is found all the same.
+        store.dice (1, random);
+        EXPECT_EQ (name(), "Dice 2");
+    }
+
+    EXPECT_THAT (filesBelow (getPresetsFolder()), ElementsAre ("Dice 1.xml", "~Kick.xml"));
+    EXPECT_EQ (store.getFavourites(), juce::StringArray ("~Kick"));
+    loadUserPreset ("~Kick");
+    EXPECT_FLOAT_EQ (get ("output"), -3.0f);
 }
 
 TEST_F (Presets, SteppingWrapsAndPassesOverADamagedFile)

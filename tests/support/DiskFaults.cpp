@@ -1,5 +1,7 @@
 #include "support/DiskFaults.h"
 
+#include "platform/FolderLock.h"
+
 #if ! JUCE_WINDOWS
     #include <csignal>
     #include <sys/resource.h>
@@ -65,7 +67,7 @@ ReadOnlyFolder::~ReadOnlyFolder()
 UnlistableFolder::UnlistableFolder (const juce::File& folderToHide) : folder (folderToHide)
 {
 #if ! JUCE_WINDOWS
-    chmod (folder.getFullPathName().toRawUTF8(), S_IXUSR | S_IXGRP | S_IXOTH);
+    chmod (folder.getFullPathName().toRawUTF8(), S_IWUSR | S_IXUSR | S_IWGRP | S_IXGRP | S_IWOTH | S_IXOTH);
 #endif
     setRootsPrivileges (false);
 }
@@ -92,7 +94,8 @@ std::vector<std::string> filesBelow (const juce::File& folder)
     std::vector<std::string> paths;
 
     for (const auto& file : folder.findChildFiles (juce::File::findFiles, true))
-        paths.push_back (file.getRelativePathFrom (folder).replaceCharacter ('\\', '/').toStdString());
+        if (file.getFileName() != FolderLock::fileName)
+            paths.push_back (file.getRelativePathFrom (folder).replaceCharacter ('\\', '/').toStdString());
 
     std::ranges::sort (paths);
     return paths;

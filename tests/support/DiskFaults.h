@@ -52,8 +52,8 @@ private:
     JUCE_DECLARE_NON_COPYABLE (ReadOnlyFolder)
 };
 
-/** While this lives the folder's files can be reached by name but not listed. Root goes by another user's id
-    meanwhile. Available where FullDisk is.
+/** While this lives the folder's files can be reached by name, and new ones made beside them, but not listed. Root
+    goes by another user's id meanwhile. Available where FullDisk is.
 */
 class UnlistableFolder
 {
@@ -70,6 +70,8 @@ private:
 /** Makes a named pipe, which blocks whoever opens it. False where the OS has none. */
 bool createPipe (const juce::File& file);
 
-/** The files in and below the folder, as sorted relative paths with "/". */
+/** The files in and below the folder, as sorted relative paths with "/". A folder's lock, which stays where it was
+    made and holds nothing, is left out.
+*/
 std::vector<std::string> filesBelow (const juce::File& folder);
 } // namespace quenza::test

@@ -17,7 +17,14 @@ juce::String asciiCapitals (const juce::String& name)
 
 bool SteppedDisk::allows (Step step, const juce::File& file)
 {
+    if (std::this_thread::get_id() != owner)
+        return true;
+
     const auto index = static_cast<int> (steps.size());
+
+    if (options.beforeStep)
+        options.beforeStep (index);
+
     const auto isAllowed = [&]
     {
         switch (options.fault)
@@ -32,6 +39,18 @@ bool SteppedDisk::allows (Step step, const juce::File& file)
 
     steps.push_back ({ step, file.getFileName(), isAllowed });
     return isAllowed;
+}
+
+bool SteppedDisk::locks (const juce::File&, bool isOpenForWriting)
+{
+    switch (options.locking)
+    {
+        case Locking::forWritingOnly: return isOpenForWriting;
+        case Locking::none: return false;
+        case Locking::local: break;
+    }
+
+    return true;
 }
 
 juce::File SteppedDisk::find (const juce::File& file)

@@ -47,7 +47,7 @@ void BrowserLauncher::open()
     presetBrowser = std::make_unique<PresetBrowser> (PresetBrowser::Callbacks {
         .onAudition = [this] (int index) { presetChosen (index); },
         .isFavourite = [this] (const juce::String& name) { return store.getFavourites().contains (name); },
-        .toggleFavourite = [this] (const juce::String& name) { store.toggleFavourite (name); },
+        .toggleFavourite = [this] (const juce::String& name) { toggleFavourite (name); },
         .onClose = [this] { closeAsync(); } });
 
     editor.addAndMakeVisible (*presetBrowser);
@@ -56,6 +56,17 @@ void BrowserLauncher::open()
 
     if (presetBrowser->isShowing())
         presetBrowser->grabKeyboardFocus();
+}
+
+void BrowserLauncher::toggleFavourite (const juce::String& name)
+{
+    // The browser then shows what is stored, which is as it was.
+    if (store.toggleFavourite (name))
+        return;
+
+    failureDialog = std::make_unique<PresetDialog> (editor, "Favourite not saved",
+                                                    "The disk may be full, or the folder write-protected.");
+    failureDialog->inform ([this] { failureDialog.reset(); });
 }
 
 void BrowserLauncher::presetChosen (int index)

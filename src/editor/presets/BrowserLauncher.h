@@ -2,6 +2,7 @@
 
 #include "editor/presets/Audition.h"
 #include "editor/presets/PresetBrowser.h"
+#include "editor/presets/PresetDialog.h"
 
 namespace quenza
 {
@@ -17,6 +18,7 @@ public:
 private:
     void open();
     void presetChosen (int index);
+    void toggleFavourite (const juce::String& name);
 
     /** The browser asks to be closed from within its own event handlers, so it goes with a later message. */
     void closeAsync() { triggerAsyncUpdate(); }
@@ -28,5 +30,6 @@ private:
 
     std::vector<PresetListEntry> presets; // as they were when the browser opened
     std::unique_ptr<PresetBrowser> presetBrowser;
+    std::unique_ptr<PresetDialog> failureDialog;
 };
 } // namespace quenza
