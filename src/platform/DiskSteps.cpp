@@ -475,8 +475,8 @@ std::optional<juce::Array<juce::File>> listFolder (const juce::File& folder, con
 bool moveWithoutReplacing (const juce::File& from, const juce::File& to)
 {
     // The check comes first for the disks that ignore letter case, and is all that a disk without an exclusive move
-    // allows.
-    if (! allows (Step::move, to) || identify (to))
+    // allows. A move that it stops is no step.
+    if (identify (to) || ! allows (Step::move, to))
         return false;
 
     const auto source = found (from).getFullPathName(), target = to.getFullPathName();
@@ -501,7 +501,7 @@ bool moveReplacing (const juce::File& from, const juce::File& to, std::optional<
     if (! expected)
         return moveWithoutReplacing (from, to);
 
-    if (! allows (Step::move, to) || identify (to) != expected)
+    if (identify (to) != expected || ! allows (Step::move, to))
         return false;
 
     const auto source = found (from).getFullPathName(), target = found (to).getFullPathName();

@@ -218,10 +218,16 @@ TEST (SafeMoves, ReplaceNoFileThatTheDiskFindsUnderTheNewName)
         // The disk takes "KICK" for "kick", though not for the Kelvin sign's name, which our own names fold alike.
         EXPECT_EQ (moveWithoutReplacing (kelvin, folder.getChildFile ("KICK.xml")), ! ignoresLetterCase);
         ASSERT_TRUE (ignoresLetterCase || moveWithoutReplacing (folder.getChildFile ("KICK.xml"), kelvin));
+        const auto stepsBefore = disk.getSteps().size();
         EXPECT_EQ (renameWithNewText (kelvin, folder.getChildFile ("KICK.xml"), "new", follow), ! ignoresLetterCase);
 
         if (ignoresLetterCase)
         {
+            // Told before anything moved.
+            const std::vector rename (disk.getSteps().begin() + static_cast<std::ptrdiff_t> (stepsBefore),
+                                      disk.getSteps().end());
+            EXPECT_TRUE (
+                std::ranges::none_of (rename, [] (auto& taken) { return taken.step != DiskSteps::Step::list; }));
             EXPECT_TRUE (followed.empty());
             EXPECT_EQ (kelvin.loadFileAsString(), "Kelvin");
             EXPECT_THAT (filesBelow (folder),
@@ -286,7 +292,8 @@ TEST (SafeMoves, TakeARenameThatStoppedToTheEndItWasNearer)
         oldName = 4,
         newName = 8,
         foreignNewName = 16,
-        damagedJournal = 32
+        damagedJournal = 32,
+        foreignNameThatTheDiskFolds = 64 // on a disk that ignores letter case
     };
 
     const struct
@@ -301,7 +308,11 @@ TEST (SafeMoves, TakeARenameThatStoppedToTheEndItWasNearer)
                 { oldName, "Kick.xml=old", false },
                 { oldFile, "Kick.xml=old", false },
                 { newText | oldFile | foreignNewName, "KICK.xml=theirs Kick.xml=old", false },
-                { damagedJournal | newText | oldName, "Kick.xml=old", false } };
+                { damagedJournal | newText | oldName, "Kick.xml=old", false },
+                // As a power cut may leave the take-back of the Kelvin sign's "Kick.xml" onto "KICK.xml", which
+                // "kick.xml" held: the other file is found under the new name, which the new text never had.
+                { oldFile | foreignNameThatTheDiskFolds, "kick.xml=theirs \xe2\x84\xaaick.xml=old", false },
+                { newText, "KICK.xml=new", true } };
 
     for (const auto& [has, outcome, isFollowed] : cases)
     {
@@ -312,17 +323,20 @@ TEST (SafeMoves, TakeARenameThatStoppedToTheEndItWasNearer)
         const auto write = [&] (const juce::String& name, const juce::String& text)
         { ASSERT_TRUE (writeWholeFile (folder.getChildFile (name), text)); };
 
-        const auto journal = has & damagedJournal ? std::string ("Kick") : std::string ("Kick.xml\0KICK.xml\0", 18);
+        const std::string from (has & foreignNameThatTheDiskFolds ? "\xe2\x84\xaaick.xml" : "Kick.xml");
+        const auto journal = has & damagedJournal ? std::string ("Kick") : from + std::string ("\0KICK.xml\0", 10);
         ASSERT_TRUE (writeWholeFile (folder.getChildFile (key + ".rename"), journal.data(), journal.size()));
 
         for (const auto& [bit, name, text] : { std::tuple { newText, key + ".partial", "new" },
                                                { oldFile, key + ".old", "old" },
                                                { oldName, juce::String ("Kick.xml"), "old" },
                                                { newName, juce::String ("KICK.xml"), "new" },
-                                               { foreignNewName, juce::String ("KICK.xml"), "theirs" } })
+                                               { foreignNewName, juce::String ("KICK.xml"), "theirs" },
+                                               { foreignNameThatTheDiskFolds, juce::String ("kick.xml"), "theirs" } })
             if (has & bit)
                 write (name, text);
 
+        const SteppedDisk disk ({ .ignoresLetterCase = (has & foreignNameThatTheDiskFolds) != 0 });
         auto timesFollowed = 0;
         finishInterruptedWrites (
             folder, [&] (auto&, auto&) { return ++timesFollowed > 0; }, FolderLock::State::held);
@@ -333,7 +347,7 @@ TEST (SafeMoves, TakeARenameThatStoppedToTheEndItWasNearer)
             files.add (file.getFileName() + "=" + file.loadFileAsString());
 
         files.sort (false);
-        EXPECT_EQ (files.joinIntoString (" "), outcome);
+        EXPECT_EQ (files.joinIntoString (" "), juce::String::fromUTF8 (outcome));
         EXPECT_EQ (timesFollowed, isFollowed ? 1 : 0);
     }
 }

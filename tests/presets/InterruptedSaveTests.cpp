@@ -2,6 +2,8 @@
 #include "presets/PresetFixture.h"
 #include "support/SteppedDisk.h"
 
+#include <thread>
+
 namespace quenza::test
 {
 namespace
@@ -180,6 +182,56 @@ void expectSaved (const Save& save, const Stored& stored)
     }
 }
 
+/** Another program, which starts its work at one step of the save, on a thread of its own that the disk does not cut
+    short. One that waits for nobody, as a start does, is done before the save goes on; one that may wait for the save
+    is given a moment to begin, and the save goes on meanwhile.
+*/
+struct Meanwhile
+{
+    const char* what;
+    bool waitsForTheSave;
+    std::function<bool (PresetStore&)> work;
+};
+
+Outcome saveMeanwhile (const Save& save, SteppedDisk::Options disk, int step, const Meanwhile& other,
+                       bool& hasOtherSucceeded)
+{
+    Sandbox::clear();
+    Instrument instrument, otherInstrument ({ { "layerMix", 30.0f } });
+    auto& store = instrument.processor.presetStore;
+    saveTheOldPresets (instrument);
+    store.setPresetName (save.soundName);
+
+    std::thread otherThread;
+    disk.beforeStep = [&] (int index)
+    {
+        if (index != step)
+            return;
+
+        otherThread = std::thread ([&] { hasOtherSucceeded = other.work (otherInstrument.processor.presetStore); });
+
+        if (other.waitsForTheSave)
+            std::this_thread::sleep_for (std::chrono::milliseconds (20));
+        else
+            otherThread.join();
+    };
+
+    Outcome outcome;
+
+    {
+        SteppedDisk steps (disk);
+        outcome.saved = save.save (store);
+        outcome.steps = steps.getSteps();
+
+        if (otherThread.joinable())
+            otherThread.join();
+    }
+
+    outcome.stepsOfTheNextStart = openTheStore ({ .ignoresLetterCase = disk.ignoresLetterCase });
+    outcome.stored = stored();
+    return outcome;
+}
+
 /** That a move or a removal is done says nothing of the disk until its folder has been flushed. So a move is flushed
     before anything else is written, moved or removed, and everything before the journal goes.
 */
@@ -221,7 +273,7 @@ void expectEachCutOfTheNextStartToLeaveAnEnd (const Outcome& cut, const Stored& 
 
 juce::String describe (Step step)
 {
-    constexpr const char* names[] { "open", "write", "flush", "move", "remove", "flush the folder" };
+    constexpr const char* names[] { "open", "write", "flush", "move", "remove", "flush the folder", "list" };
     return names[static_cast<int> (step)];
 }
 } // namespace
@@ -275,6 +327,114 @@ TEST (InterruptedSaves, LeaveEachFileWholeAndListedAsItWasOrAsItWasToBe)
 
             EXPECT_TRUE (keepsTheDiskInOrder (done.steps));
             EXPECT_EQ (endsReached, 3) << "some cuts leave the old file, and later ones the new";
+        }
+    }
+}
+
+TEST (InterruptedSaves, AreLeftToEndByAnotherProgramAtWorkOnTheFolderMeanwhile)
+{
+    const Meanwhile opening { "another program that starts", false,
+                              [] (PresetStore&)
+                              {
+                                  PresetStore::finishInterruptedSaves();
+                                  return true;
+                              } };
+    const Meanwhile starring { "another program that stars \"Hat\"", true,
+                               [] (PresetStore& other) { return other.toggleFavourite ("Hat"); } };
+    const Meanwhile renaming { "another program that saves \"kick\"", true,
+                               [] (PresetStore& other) { return other.savePreset ("kick", {}); } };
+
+    const struct
+    {
+        const Meanwhile& other;
+        const Save& save;
+        std::optional<Stored> expected; // what the save alone leaves, where there is no value
+    } cases[] {
+        { opening, saves[0], {} },
+        { opening, saves[1], {} },
+        { opening, saves[2], {} },
+        { opening, saves[3], {} },
+        { opening, saves[4], {} },
+        { opening, saves[5], {} },
+        { starring, saves[4],
+          Stored { { "Default.xml", "Favourites.txt", "Presets/Kick.xml", "Presets/Snare.xml" },
+                   { { "Default.xml", oldMix }, { "Presets/Kick.xml", oldMix }, { "Presets/Snare.xml", oldMix } },
+                   "Kick|Snare|Hat" } },
+        { starring, saves[2],
+          Stored { { "Default.xml", "Favourites.txt", "Presets/KICK.xml", "Presets/Snare.xml" },
+                   { { "Default.xml", oldMix }, { "Presets/KICK.xml", newMix }, { "Presets/Snare.xml", oldMix } },
+                   "KICK|Hat" } },
+        // Both saves are kept, one after the other: one preset, with its mark.
+        { renaming, saves[2],
+          Stored { { "Default.xml", "Favourites.txt", "Presets/Snare.xml", "Presets/kick.xml" },
+                   { { "Default.xml", oldMix }, { "Presets/Snare.xml", oldMix }, { "Presets/kick.xml", 30.0f } },
+                   "kick" } },
+    };
+
+    for (const auto& [other, save, expected] : cases)
+    {
+        for (const auto locking : { Locking::local, Locking::forWritingOnly, Locking::none })
+        {
+            SCOPED_TRACE (juce::String (save.what) + " with " + other.what + ", locking "
+                          + juce::String (static_cast<int> (locking)));
+            const SteppedDisk::Options disk { .locking = locking };
+            const auto done = saveOn (save, disk);
+
+            for (auto step = 0; step < std::ssize (done.steps); ++step)
+            {
+                auto hasOtherSucceeded = false;
+                const auto outcome = saveMeanwhile (save, disk, step, other, hasOtherSucceeded);
+                EXPECT_TRUE (outcome.saved.value_or (false) && hasOtherSucceeded) << "at step " << step;
+                EXPECT_EQ (outcome.stored, expected.value_or (done.stored)) << "at step " << step;
+                EXPECT_TRUE (keepsTheDiskInOrder (outcome.steps));
+            }
+        }
+    }
+}
+
+TEST (InterruptedSaves, TakeBackARenameWhoseNewNameIsTakenMeanwhileInOrderWhereverTheyStop)
+{
+    // Another program, or the user, makes a file under the new name in the instant between its check and the move,
+    // which the disk then refuses.
+    const auto& rename = saves[2];
+    const auto plain = saveOn (rename, {}).steps;
+    const auto commit = std::ranges::find_if (plain, [] (auto& taken) { return taken.fileName == "KICK.xml"; });
+    ASSERT_NE (commit, plain.end());
+    const auto intrusion = static_cast<int> (commit - plain.begin());
+
+    const auto intruding = [intrusion] (SteppedDisk::Options disk)
+    {
+        disk.beforeStep = [intrusion] (int index)
+        {
+            if (index == intrusion)
+            {
+                EXPECT_TRUE (getPresetsFolder().getChildFile ("KICK.xml").replaceWithText ("theirs"));
+            }
+        };
+
+        return disk;
+    };
+
+    const auto taken = saveOn (rename, intruding ({}));
+    EXPECT_EQ (taken.saved, false);
+    EXPECT_THAT (taken.stored.files, ElementsAre ("Default.xml", "Favourites.txt", "Presets/KICK.xml",
+                                                  "Presets/Kick.xml", "Presets/Snare.xml"));
+    EXPECT_EQ (taken.stored.mixes,
+               (std::map<std::string, float> {
+                   { "Default.xml", oldMix }, { "Presets/Kick.xml", oldMix }, { "Presets/Snare.xml", oldMix } }));
+    EXPECT_EQ (taken.stored.favourites, "Kick");
+
+    for (auto step = intrusion; step < std::ssize (taken.steps); ++step)
+    {
+        for (const auto fault : { Fault::failOneStep, Fault::stopAtStep })
+        {
+            SCOPED_TRACE ((fault == Fault::stopAtStep ? "stopped at step " : "failed at step ") + juce::String (step));
+            const auto cut = saveOn (rename, intruding ({ fault, step }));
+            EXPECT_EQ (cut.stored, taken.stored);
+            EXPECT_TRUE (keepsTheDiskInOrder (cut.steps) && keepsTheDiskInOrder (cut.stepsOfTheNextStart));
+
+            if (fault == Fault::stopAtStep)
+                expectEachCutOfTheNextStartToLeaveAnEnd (cut, taken.stored, taken.stored, false);
         }
     }
 }
