@@ -86,7 +86,8 @@ public:
     std::optional<juce::String> findPresetReplacedBy (const juce::String& name) const;
 
     /** Takes each save that a crash, a kill or a power cut stopped to one end: the preset stands whole afterwards,
-        under its old name as it was, or under the new one as it was to be. Every store does this when it opens.
+        under its old name as it was, or under the new one as it was to be. Every store does this when it opens, unless
+        another program is changing the folder at that moment; then that one, or the next start, sees to it.
     */
     static void finishInterruptedSaves();
 

@@ -204,6 +204,40 @@ TEST_F (Browser, StarsAreStoredAndFillTheFavouritesWithoutPlaying)
     EXPECT_EQ (getDataFolder().getChildFile ("Favourites.txt").loadFileAsString(), "Zq tight\r\nZq wet");
 }
 
+TEST_F (Browser, AStarThatCannotBeStoredSaysSoAndShowsWhatIsStored)
+{
+    if (! FullDisk::isAvailable)
+        GTEST_SKIP();
+
+    search ("zq");
+    window.click (star (0));
+    const auto favourites = getDataFolder().getChildFile ("Favourites.txt");
+    const auto count = [this] { return list().getCategories()[BrowserList::favouritesCategory].count; };
+    ASSERT_EQ (count(), 1);
+
+    for (const auto index : { 1, 0 })
+    {
+        {
+            const ReadOnlyFolder readOnly (getDataFolder());
+            window.click (star (index));
+        }
+
+        const auto* dialog = findDescendant<PresetDialog> (*editor);
+        ASSERT_NE (dialog, nullptr) << "star " << index;
+        EXPECT_EQ (dialog->getName(), "Favourite not saved");
+        EXPECT_EQ (store.getFavourites(), juce::StringArray ("Zq dry"));
+        EXPECT_EQ (count(), 1);
+        EXPECT_EQ (favourites.loadFileAsString(), "Zq dry");
+
+        window.pressKey (Key::returnKey);
+        deliverMessages();
+        deliverMessages();
+        EXPECT_EQ (findDescendant<PresetDialog> (*editor), nullptr);
+    }
+
+    EXPECT_TRUE (isOpen());
+}
+
 TEST_F (Browser, EnterEscapeADoubleClickOnARowAndAClickOutsideCloseIt)
 {
     window.pressKey (Key (Key::escapeKey, juce::ModifierKeys::shiftModifier, 0));
