@@ -167,7 +167,7 @@ std::optional<HeldFile> HeldFile::create (const juce::File& file)
     if (handle == INVALID_HANDLE_VALUE)
         return std::nullopt;
 
-    HeldFile held (file, reinterpret_cast<std::intptr_t> (handle), true);
+    HeldFile held (file, reinterpret_cast<std::intptr_t> (handle), DiskSteps::current().locks (file, true));
 #else
     constexpr mode_t readAndWrite = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH; // less the umask
     const auto descriptor =
@@ -207,7 +207,8 @@ HeldFile::Attempt HeldFile::tryToHold (const juce::File& file, Opening opening)
         return {};
     }
 
-    return { HeldFile (name, reinterpret_cast<std::intptr_t> (handle), true) };
+    // Nobody else opens it while it is open so, where the disk keeps to that.
+    return { HeldFile (name, reinterpret_cast<std::intptr_t> (handle), DiskSteps::current().locks (name, true)) };
 #else
     // For writing too, since some disks lock nothing else exclusively; not blocking, in case a pipe stands there.
     const auto flags = O_RDWR | O_NONBLOCK | O_CLOEXEC | (opening == Opening::existingOrNew ? O_CREAT : 0);
@@ -295,7 +296,7 @@ bool HeldFile::flush()
 #endif
 }
 
-std::optional<juce::MemoryBlock> HeldFile::read()
+std::optional<juce::MemoryBlock> HeldFile::read() const
 {
     juce::MemoryBlock bytes;
 
@@ -450,7 +451,7 @@ std::optional<juce::Array<juce::File>> listFolder (const juce::File& folder, con
 
     errno = 0;
 
-    while (const auto* entry = readdir (stream))
+    while (const auto* entry = readdir (stream)) // NOLINT(concurrency-mt-unsafe): the stream is this call's alone
     {
         struct stat status = {};
         const auto name = juce::String::fromUTF8 (entry->d_name);
@@ -479,7 +480,8 @@ bool moveWithoutReplacing (const juce::File& from, const juce::File& to)
     if (identify (to) || ! allows (Step::move, to))
         return false;
 
-    const auto source = found (from).getFullPathName(), target = to.getFullPathName();
+    const auto source = found (from).getFullPathName();
+    const auto& target = to.getFullPathName();
 
 #if JUCE_WINDOWS
     return retriedWhileShared ([&] { return MoveFileExW (nameOf (source), nameOf (target), MOVEFILE_WRITE_THROUGH); });

@@ -99,7 +99,7 @@ public:
     [[nodiscard]] bool flush();
 
     /** The whole file, read from the start. */
-    std::optional<juce::MemoryBlock> read();
+    std::optional<juce::MemoryBlock> read() const;
 
     std::optional<FileIdentity> getIdentity() const;
 

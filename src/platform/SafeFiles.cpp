@@ -18,8 +18,8 @@ constexpr auto newTextExtension = ".partial";
 */
 struct RenameFiles
 {
-    RenameFiles (const juce::File& folderOfTheRename, const juce::String& key)
-        : folder (folderOfTheRename),
+    RenameFiles (juce::File folderOfTheRename, const juce::String& key)
+        : folder (std::move (folderOfTheRename)),
           newText (fileInFolder (folder, key + newTextExtension)),
           oldFile (fileInFolder (folder, key + ".old")),
           journal (fileInFolder (folder, key + ".rename"))
@@ -180,36 +180,34 @@ enum class Outcome
     stuck
 };
 
-/** How far the rename came, once it is taken on to the end it was nearer. The new text leaves its own name only for
-    the new one, and goes only once the old file is back; so with the old file still aside, the rename is done where
-    the new name is listed, and is taken back where it is not.
+/** With the old file aside. The new text leaves its own name only for the new one, so without it the rename is done
+    where the new name is listed, and is taken back where it is not.
 */
-Outcome finishRename (const RenameFiles& files, const std::optional<std::pair<juce::File, juce::File>>& names)
+Outcome finishWithOldFileAside (const RenameFiles& files, const juce::File& from, const juce::File& to)
 {
-    const auto hasNewText = identify (files.newText).has_value(), hasOldFile = identify (files.oldFile).has_value();
+    if (identify (files.newText) && moveWithoutReplacing (files.newText, to))
+        return flushFolder (files.folder) ? Outcome::renamed : Outcome::stuck;
 
-    if (! names)
-        return hasOldFile ? Outcome::stuck : Outcome::undone;
-
-    const auto& [from, to] = *names;
-    const auto putBack = [&] { return moveWithoutReplacing (files.oldFile, from) ? Outcome::undone : Outcome::stuck; };
-
-    if (hasNewText && hasOldFile)
-    {
-        if (moveWithoutReplacing (files.newText, to))
-            return flushFolder (files.folder) ? Outcome::renamed : Outcome::stuck;
-
-        return putBack();
-    }
-
-    if (hasOldFile)
+    if (! identify (files.newText))
     {
         const auto isDone = isListed (to);
-        return ! isDone ? Outcome::stuck : *isDone ? Outcome::renamed : putBack();
+
+        if (! isDone)
+            return Outcome::stuck;
+
+        if (*isDone)
+            return Outcome::renamed;
     }
 
-    // The old file is back, or never left. Should it be gone too, the new text is all there is.
-    if (hasNewText)
+    return moveWithoutReplacing (files.oldFile, from) ? Outcome::undone : Outcome::stuck;
+}
+
+/** With the old file back, or never moved. The new text goes only once it is back; should the old file be gone
+    too, the new text is all there is.
+*/
+Outcome finishWithOldFileBack (const RenameFiles& files, const juce::File& from, const juce::File& to)
+{
+    if (identify (files.newText))
         return identify (from)                                                          ? Outcome::undone
                : moveWithoutReplacing (files.newText, to) && flushFolder (files.folder) ? Outcome::renamed
                                                                                         : Outcome::stuck;
@@ -220,6 +218,18 @@ Outcome finishRename (const RenameFiles& files, const std::optional<std::pair<ju
         return Outcome::stuck;
 
     return *isNewListed && ! *isOldListed ? Outcome::renamed : Outcome::undone;
+}
+
+/** How far the rename came, once it is taken on to the end it was nearer. */
+Outcome finishRename (const RenameFiles& files, const std::optional<std::pair<juce::File, juce::File>>& names)
+{
+    const auto hasOldFile = identify (files.oldFile).has_value();
+
+    if (! names)
+        return hasOldFile ? Outcome::stuck : Outcome::undone;
+
+    return hasOldFile ? finishWithOldFileAside (files, names->first, names->second)
+                      : finishWithOldFileBack (files, names->first, names->second);
 }
 
 /** The last steps of a rename, once the new text stands under the new name. Each removal is on the disk before the
@@ -342,11 +352,10 @@ bool renameWithNewText (const juce::File& from, const juce::File& to, const juce
 
 bool mayHoldInterruptedWrites (const juce::File& folder)
 {
-    for (const auto* extension : { newTextExtension, ".rename" })
-        if (! listFolder (folder, juce::String ("*") + extension).value_or (juce::Array<juce::File>()).isEmpty())
-            return true;
+    const auto holdsAny = [&] (const char* extension)
+    { return ! listFolder (folder, juce::String ("*") + extension).value_or (juce::Array<juce::File>()).isEmpty(); };
 
-    return false;
+    return holdsAny (newTextExtension) || holdsAny (".rename");
 }
 
 void removeAbandonedWrites (const juce::File& folder)
