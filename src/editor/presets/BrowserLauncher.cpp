@@ -66,7 +66,15 @@ void BrowserLauncher::toggleFavourite (const juce::String& name)
 
     failureDialog = std::make_unique<PresetDialog> (editor, "Favourite not saved",
                                                     "The disk may be full, or the folder write-protected.");
-    failureDialog->inform ([this] { failureDialog.reset(); });
+    failureDialog->inform (
+        [this]
+        {
+            failureDialog.reset();
+
+            // The keys go back to the browser's search, which had them before.
+            if (presetBrowser != nullptr && presetBrowser->isShowing())
+                presetBrowser->grabKeyboardFocus();
+        });
 }
 
 void BrowserLauncher::presetChosen (int index)

@@ -235,7 +235,9 @@ TEST_F (Browser, AStarThatCannotBeStoredSaysSoAndShowsWhatIsStored)
         EXPECT_EQ (findDescendant<PresetDialog> (*editor), nullptr);
     }
 
-    EXPECT_TRUE (isOpen());
+    ASSERT_TRUE (isOpen());
+    search ("zq w");
+    EXPECT_EQ (shownNames(), juce::StringArray ("Zq wet")) << "the keys are the search's again";
 }
 
 TEST_F (Browser, EnterEscapeADoubleClickOnARowAndAClickOutsideCloseIt)
