@@ -100,8 +100,13 @@ enum class Lock
     unavailable // the disk cannot lock, or not so: nobody can tell who else holds the file
 };
 
-Lock lockExclusively (const juce::File& file, int descriptor, bool isOpenForWriting)
+constexpr mode_t readAndWrite = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH; // less the umask
+
+Lock lockExclusively (const juce::File& file, int descriptor)
 {
+    // Asked of the descriptor itself, so that a stand-in for a network disk sees what the disk would.
+    const auto isOpenForWriting = (fcntl (descriptor, F_GETFL) & O_ACCMODE) != O_RDONLY;
+
     if (! DiskSteps::current().locks (file, isOpenForWriting))
         return Lock::unavailable;
 
@@ -169,14 +174,13 @@ std::optional<HeldFile> HeldFile::create (const juce::File& file)
 
     HeldFile held (file, reinterpret_cast<std::intptr_t> (handle), DiskSteps::current().locks (file, true));
 #else
-    constexpr mode_t readAndWrite = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH; // less the umask
     const auto descriptor =
         open (file.getFullPathName().toRawUTF8(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, readAndWrite);
 
     if (descriptor < 0)
         return std::nullopt;
 
-    const auto lock = lockExclusively (file, descriptor, true);
+    const auto lock = lockExclusively (file, descriptor);
     HeldFile held (file, descriptor, lock == Lock::exclusive);
 
     if (lock == Lock::heldByAnother)
@@ -212,7 +216,6 @@ HeldFile::Attempt HeldFile::tryToHold (const juce::File& file, Opening opening)
 #else
     // For writing too, since some disks lock nothing else exclusively; not blocking, in case a pipe stands there.
     const auto flags = O_RDWR | O_NONBLOCK | O_CLOEXEC | (opening == Opening::existingOrNew ? O_CREAT : 0);
-    constexpr mode_t readAndWrite = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
     const auto descriptor = open (name.getFullPathName().toRawUTF8(), flags, readAndWrite);
     struct stat status = {};
 
@@ -225,7 +228,7 @@ HeldFile::Attempt HeldFile::tryToHold (const juce::File& file, Opening opening)
         return {};
     }
 
-    const auto lock = lockExclusively (name, descriptor, true);
+    const auto lock = lockExclusively (name, descriptor);
 
     if (lock == Lock::heldByAnother)
     {

@@ -282,6 +282,12 @@ bool createFolder (const juce::File& folder)
            || (parent != folder && createFolder (parent) && folder.createDirectory().wasOk() && flushFolder (parent));
 }
 
+FolderLock lockFolderForWriting (const juce::File& folder)
+{
+    std::ignore = createFolder (folder);
+    return { folder, FolderLock::writersPatience };
+}
+
 bool writeWholeFile (const juce::File& file, const void* data, std::size_t numBytes)
 {
     const auto folder = file.getParentDirectory();

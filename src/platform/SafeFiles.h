@@ -19,6 +19,11 @@ inline juce::File fileInFolder (const juce::File& folder, const juce::String& fi
 /** Creates the folder and those above it where they are missing, and makes their names last. */
 [[nodiscard]] bool createFolder (const juce::File& folder);
 
+/** A writer's hold on the lock that keeps the others' changes out of the folder: creates the folder where it is
+    missing, and waits a while for another holder.
+*/
+[[nodiscard]] FolderLock lockFolderForWriting (const juce::File& folder);
+
 /** Creates the file's folder and replaces the file, whole or not at all. True once the new file stands under the name
     with all its bytes on the disk; the name is made to last too, and where the disk will not do that, a power cut may
     yet bring back the file that stood there before, whole. Only the file that stood under the name as this began is

@@ -71,9 +71,7 @@ bool Favourites::apply (const Change& change)
     getNames();
 
     // Read and written under the lock, so that another program's change at the same instant is not lost.
-    const auto folder = file.getParentDirectory();
-    std::ignore = createFolder (folder);
-    const FolderLock lock (folder, FolderLock::writersPatience);
+    const auto lock = lockFolderForWriting (file.getParentDirectory());
     const auto stored = lock.mayWrite() ? readNames (file) : std::nullopt;
 
     if (! stored)

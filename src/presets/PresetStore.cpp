@@ -75,8 +75,7 @@ PresetLookup findUserPresetFile (const juce::String& name)
 /** Keeps the other programs' changes to the presets, the favourites and the default out while it lives. */
 FolderLock lockForChanges()
 {
-    std::ignore = createFolder (getDataFolder());
-    return { getDataFolder(), FolderLock::writersPatience };
+    return lockFolderForWriting (getDataFolder());
 }
 
 juce::String legalPresetName (const juce::String& name)

@@ -123,7 +123,7 @@ const Save saves[] {
 
 struct Outcome
 {
-    std::optional<bool> saved;
+    bool saved = false;
     std::vector<SteppedDisk::Taken> steps, stepsOfTheNextStart;
     bool isAsBefore = false; // the name and the favourites of the instance
     Stored stored;
@@ -288,7 +288,7 @@ TEST (InterruptedSaves, LeaveEachFileWholeAndListedAsItWasOrAsItWasToBe)
 
             const auto before = saveOn (save, { Fault::stopAtStep, 0, ignoresLetterCase }).stored;
             const auto done = saveOn (save, { Fault::none, 0, ignoresLetterCase });
-            ASSERT_NE (done.saved, false);
+            ASSERT_TRUE (done.saved);
             expectSaved (save, done.stored);
 
             auto endsReached = 0;
@@ -310,10 +310,10 @@ TEST (InterruptedSaves, LeaveEachFileWholeAndListedAsItWasOrAsItWasToBe)
 
                     endsReached |= cut.stored == before ? 1 : cut.stored == done.stored ? 2 : 0;
 
-                    if (fault != Fault::failOneStep || ! cut.saved.has_value())
+                    if (fault != Fault::failOneStep)
                         continue;
 
-                    if (*cut.saved)
+                    if (cut.saved)
                     {
                         EXPECT_EQ (cut.stored, done.stored);
                     }
@@ -384,7 +384,7 @@ TEST (InterruptedSaves, AreLeftToEndByAnotherProgramAtWorkOnTheFolderMeanwhile)
             {
                 auto hasOtherSucceeded = false;
                 const auto outcome = saveMeanwhile (save, disk, step, other, hasOtherSucceeded);
-                EXPECT_TRUE (outcome.saved.value_or (false) && hasOtherSucceeded) << "at step " << step;
+                EXPECT_TRUE (outcome.saved && hasOtherSucceeded) << "at step " << step;
                 EXPECT_EQ (outcome.stored, expected.value_or (done.stored)) << "at step " << step;
                 EXPECT_TRUE (keepsTheDiskInOrder (outcome.steps));
             }
@@ -416,7 +416,7 @@ TEST (InterruptedSaves, TakeBackARenameWhoseNewNameIsTakenMeanwhileInOrderWherev
     };
 
     const auto taken = saveOn (rename, intruding ({}));
-    EXPECT_EQ (taken.saved, false);
+    EXPECT_FALSE (taken.saved);
     EXPECT_THAT (taken.stored.files, ElementsAre ("Default.xml", "Favourites.txt", "Presets/KICK.xml",
                                                   "Presets/Kick.xml", "Presets/Snare.xml"));
     EXPECT_EQ (taken.stored.mixes,
@@ -477,7 +477,7 @@ TEST (InterruptedSaves, CompleteARenameWhoseNewFileCannotBeTakenBack)
     const auto flush = static_cast<int> (commit - done.steps.begin()) + 1;
 
     const auto cut = saveOn (rename, { Fault::failOneStep, flush, false, flush + 1 });
-    EXPECT_EQ (cut.saved, true);
+    EXPECT_TRUE (cut.saved);
     EXPECT_EQ (cut.stored, done.stored);
 }
 } // namespace quenza::test
