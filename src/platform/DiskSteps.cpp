@@ -1,6 +1,7 @@
 #include "platform/DiskSteps.h"
 
 #include <atomic>
+#include <mutex>
 
 #if JUCE_WINDOWS
     #ifndef WIN32_LEAN_AND_MEAN
@@ -12,6 +13,7 @@
     #include <windows.h>
 #else
     #include <cerrno>
+    #include <csignal>
     #include <cstdio>
     #include <dirent.h>
     #include <fcntl.h>
@@ -132,6 +134,21 @@ std::optional<FileIdentity> identityOf (const struct stat& status)
 #endif
 } // namespace
 
+juce::String newScratchKey()
+{
+    // Not a juce::Uuid, whose seeding is not safe for two threads at once: the loader writes samples while the editor
+    // writes presets.
+    static std::mutex lock;
+    static juce::Random random;
+    const std::scoped_lock scoped (lock);
+    juce::String key;
+
+    for (auto half = 0; half < 2; ++half)
+        key << juce::String::toHexString (random.nextInt64()).paddedLeft ('0', 16);
+
+    return key;
+}
+
 DiskSteps& DiskSteps::current()
 {
     auto* steps = standIn.load();
@@ -172,7 +189,8 @@ std::optional<HeldFile> HeldFile::create (const juce::File& file)
     if (handle == INVALID_HANDLE_VALUE)
         return std::nullopt;
 
-    HeldFile held (file, reinterpret_cast<std::intptr_t> (handle), DiskSteps::current().locks (file, true));
+    HeldFile held (file, reinterpret_cast<std::intptr_t> (handle),
+                   allows (Step::lock, file) && DiskSteps::current().locks (file, true));
 #else
     const auto descriptor =
         open (file.getFullPathName().toRawUTF8(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, readAndWrite);
@@ -180,7 +198,7 @@ std::optional<HeldFile> HeldFile::create (const juce::File& file)
     if (descriptor < 0)
         return std::nullopt;
 
-    const auto lock = lockExclusively (file, descriptor);
+    const auto lock = allows (Step::lock, file) ? lockExclusively (file, descriptor) : Lock::unavailable;
     HeldFile held (file, descriptor, lock == Lock::exclusive);
 
     if (lock == Lock::heldByAnother)
@@ -476,15 +494,32 @@ std::optional<juce::Array<juce::File>> listFolder (const juce::File& folder, con
     return isComplete ? std::optional (files) : std::nullopt;
 }
 
-bool moveWithoutReplacing (const juce::File& from, const juce::File& to)
+bool moveWithoutReplacing (const juce::File& from, const juce::File& to, std::optional<FileIdentity> movedAway)
 {
     // The check comes first for the disks that ignore letter case, and is all that a disk without an exclusive move
     // allows. A move that it stops is no step.
-    if (identify (to) || ! allows (Step::move, to))
+    const auto standing = identify (to);
+
+    if ((standing && standing != movedAway) || ! allows (Step::move, to))
         return false;
 
     const auto source = found (from).getFullPathName();
     const auto& target = to.getFullPathName();
+
+    // An entry that the disk keeps for a file that has left the name: a move that may replace passes over it, and
+    // replaces nothing that anybody holds.
+    if (standing)
+    {
+#if JUCE_WINDOWS
+        return retriedWhileShared (
+            [&] {
+                return MoveFileExW (nameOf (source), nameOf (target),
+                                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+            });
+#else
+        return std::rename (source.toRawUTF8(), target.toRawUTF8()) == 0;
+#endif
+    }
 
 #if JUCE_WINDOWS
     return retriedWhileShared ([&] { return MoveFileExW (nameOf (source), nameOf (target), MOVEFILE_WRITE_THROUGH); });
@@ -562,6 +597,37 @@ bool flushFolder (const juce::File& folder)
     const auto isFlushed = fsync (descriptor) == 0 || errno == EINVAL;
     close (descriptor);
     return isFlushed;
+#endif
+}
+
+std::uint64_t currentProcessId()
+{
+#if JUCE_WINDOWS
+    return GetCurrentProcessId();
+#else
+    return static_cast<std::uint64_t> (getpid());
+#endif
+}
+
+bool isProcessRunning (std::uint64_t processId)
+{
+#if JUCE_WINDOWS
+    const auto process = OpenProcess (SYNCHRONIZE, FALSE, static_cast<DWORD> (processId));
+
+    // One that we may not ask after is running, as is one whose number cannot be a process's.
+    if (process == nullptr)
+        return GetLastError() != ERROR_INVALID_PARAMETER;
+
+    const auto isRunning = WaitForSingleObject (process, 0) == WAIT_TIMEOUT;
+    CloseHandle (process);
+    return isRunning;
+#else
+    const auto id = static_cast<pid_t> (processId);
+
+    if (id <= 0 || static_cast<std::uint64_t> (id) != processId)
+        return true;
+
+    return kill (id, 0) == 0 || errno != ESRCH;
 #endif
 }
 } // namespace quenza

@@ -30,7 +30,8 @@ public:
         move,
         remove,
         flushFolder,
-        list
+        list,
+        lock // between the making of a file and its locking, where another program may find it unlocked
     };
 
     virtual ~DiskSteps() = default;
@@ -122,6 +123,14 @@ struct HeldFile::Attempt
     bool isHeldByAnother = false; // rather than missing, or not to be opened or locked
 };
 
+/** A name for a scratch file of ours: 32 hexadecimal digits, none like another. Any thread. */
+juce::String newScratchKey();
+
+/** What a scratch file that is left over is called, so that whoever finds it knows it for ours. Not ".tmp": an
+    earlier build left the only copy of a preset under such a name when it was cut short.
+*/
+inline constexpr auto scratchExtension = ".partial";
+
 /** None when nothing is there. */
 std::optional<FileIdentity> identify (const juce::File& file);
 
@@ -130,8 +139,12 @@ std::optional<FileIdentity> identify (const juce::File& file);
 */
 std::optional<juce::Array<juce::File>> listFolder (const juce::File& folder, const juce::String& wildcard);
 
-/** Never replaces a file: fails when the target names one, in whatever letter case the disk finds it. */
-[[nodiscard]] bool moveWithoutReplacing (const juce::File& from, const juce::File& to);
+/** Never replaces a file: fails when the target names one, in whatever letter case the disk finds it. A disk that
+    caches its entries, as FUSE does for a second, may still find a file that has left the name under it: where that is
+    `movedAway` itself, the name counts as free.
+*/
+[[nodiscard]] bool moveWithoutReplacing (const juce::File& from, const juce::File& to,
+                                         std::optional<FileIdentity> movedAway = {});
 
 /** Replaces the target only while it is the file expected, or nothing when none is. */
 [[nodiscard]] bool moveReplacing (const juce::File& from, const juce::File& to, std::optional<FileIdentity> expected);
@@ -140,4 +153,10 @@ std::optional<juce::Array<juce::File>> listFolder (const juce::File& folder, con
 
 /** Makes the names in the folder last: that a move or a new file is done says nothing of the disk until then. */
 [[nodiscard]] bool flushFolder (const juce::File& folder);
+
+/** This process, as the other programs on this machine can ask after it. */
+std::uint64_t currentProcessId();
+
+/** False only where the process is known to be gone. */
+bool isProcessRunning (std::uint64_t processId);
 } // namespace quenza

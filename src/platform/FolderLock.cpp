@@ -35,24 +35,187 @@ auto findHeld (const juce::String& path)
     return std::ranges::find (heldFolders, path, &HeldFolder::path);
 }
 
-/** The lock file held, whether the disk cannot lock, or another program holding it once the time is up. */
+//==============================================================================
+/** What a lock's file says of its holder. */
+struct Holder
+{
+    juce::String machine;
+    std::uint64_t process = 0;
+    juce::int64 madeAtMs = 0; // by the holder's clock
+    bool isLocked = false;    // whether the disk locked the file for it, so that its lock tells whether it is gone
+
+    juce::String toText() const
+    {
+        return machine + "\n" + juce::String (process) + "\n" + juce::String (madeAtMs) + "\n"
+               + (isLocked ? "locked" : "unlocked") + "\n";
+    }
+
+    static std::optional<Holder> fromText (const juce::String& text)
+    {
+        const auto lines = juce::StringArray::fromLines (text);
+
+        if (lines.size() < 4 || ! lines[1].containsOnly ("0123456789") || ! lines[2].containsOnly ("0123456789")
+            || lines[1].isEmpty() || lines[2].isEmpty())
+            return std::nullopt;
+
+        return Holder { lines[0], static_cast<std::uint64_t> (lines[1].getLargeIntValue()), lines[2].getLargeIntValue(),
+                        lines[3] == "locked" };
+    }
+};
+
+juce::String thisMachine()
+{
+    return juce::SystemStats::getComputerName().replaceCharacters ("\r\n", "  ");
+}
+
+bool isOlderThanAnyChange (juce::int64 madeAtMs)
+{
+    const auto longest = std::chrono::duration_cast<std::chrono::milliseconds> (FolderLock::longestHold).count();
+    return juce::Time::currentTimeMillis() - madeAtMs > longest;
+}
+
+/** Whether the holder that the file names is gone. A lock of this process that none of its threads holds, as this one
+    is about to take it, was left by a change that was cut short.
+*/
+bool isLeftBehind (const juce::File& file, const std::optional<juce::MemoryBlock>& text)
+{
+    const auto holder = text ? Holder::fromText (text->toString()) : std::nullopt;
+
+    if (! holder)
+        return isOlderThanAnyChange (file.getLastModificationTime().toMilliseconds());
+
+    if (holder->machine == thisMachine()
+        && (holder->process == currentProcessId() || ! isProcessRunning (holder->process)))
+        return true;
+
+    return isOlderThanAnyChange (holder->madeAtMs);
+}
+
+enum class Taking
+{
+    taken,
+    heldElsewhere,
+    again,   // what stood there was broken, or went meanwhile
+    unusable // the disk refuses what the lock takes
+};
+
+/** Moved out of the way and removed, unless it turns out to be another's lock that was made in the meantime. */
+Taking breakLock (const juce::File& file, std::optional<FileIdentity> leftBehind)
+{
+    const auto aside = file.getParentDirectory().getChildFile (newScratchKey() + scratchExtension);
+
+    if (! moveWithoutReplacing (file, aside))
+        return identify (file) == leftBehind ? Taking::unusable : Taking::again;
+
+    // Flushed before anything else changes, as every move is.
+    if (! flushFolder (file.getParentDirectory()))
+        return Taking::unusable;
+
+    if (identify (aside) != leftBehind)
+    {
+        // Its holder sees that it has lost its name, should another program take the name meanwhile.
+        std::ignore = moveWithoutReplacing (aside, file);
+        return Taking::again;
+    }
+
+    return removeFile (aside) ? Taking::again : Taking::unusable;
+}
+
+/** Another's lock, or one left behind, which is broken then. */
+Taking judgeExisting (const juce::File& file, std::optional<FileIdentity> standing)
+{
+    auto attempt = HeldFile::tryToHold (file, HeldFile::Opening::existing);
+
+    if (attempt.isHeldByAnother)
+        return Taking::heldElsewhere;
+
+    if (attempt.held)
+    {
+        const auto& held = *attempt.held;
+
+        if (held.getIdentity() != standing)
+            return Taking::again;
+
+        // Its holder locked it, and the lock has gone with the holder.
+        const auto text = held.read();
+        const auto holder = text ? Holder::fromText (text->toString()) : std::nullopt;
+        const auto isGone = (held.isExclusive() && (! holder || holder->isLocked)) || isLeftBehind (file, text);
+        return isGone ? breakLock (file, standing) : Taking::heldElsewhere;
+    }
+
+    if (! standing)
+        return Taking::again;
+
+    // Not a file, or one that another user made: its holder may still be asked after.
+    if (! file.existsAsFile())
+        return Taking::unusable;
+
+    juce::MemoryBlock text;
+    const auto isRead = file.getSize() <= (1 << 16) && file.loadFileAsData (text);
+    return isLeftBehind (file, isRead ? std::optional (text) : std::nullopt) ? breakLock (file, standing)
+                                                                             : Taking::heldElsewhere;
+}
+
+/** One try at making the lock's file, or at telling who has it. */
+std::pair<Taking, std::optional<HeldFile>> takeOnce (const juce::File& file)
+{
+    if (auto made = HeldFile::create (file))
+    {
+        const auto text =
+            Holder { thisMachine(), currentProcessId(), juce::Time::currentTimeMillis(), made->isExclusive() }.toText();
+
+        // A disk that has no room for these few bytes has none for a change either.
+        if (! made->write (text.toRawUTF8(), text.getNumBytesAsUTF8()) || ! made->flush())
+        {
+            if (made->isStillNamed())
+                std::ignore = removeFile (file);
+
+            return { Taking::unusable, std::nullopt };
+        }
+
+        // Another program that found it in the instant before it was locked may have taken it for left behind.
+        if (made->isStillNamed())
+            return { Taking::taken, std::move (made) };
+
+        return { Taking::again, std::nullopt };
+    }
+
+    const auto standing = identify (file);
+    return { standing ? judgeExisting (file, standing) : Taking::unusable, std::nullopt };
+}
+
+/** The lock's file held, or another program holding it once the time is up. */
 std::pair<State, std::optional<HeldFile>> lockTheFile (const juce::File& folder, Clock::time_point deadline)
 {
-    const auto file = folder.getChildFile (FolderLock::fileName);
+    auto file = folder.getChildFile (FolderLock::fileName);
+    auto triesLeft = 8; // at breaking what stood there, or at making a file that cannot be made
 
     for (;;)
     {
-        auto attempt = HeldFile::tryToHold (file, HeldFile::Opening::existingOrNew);
+        auto [taking, held] = takeOnce (file);
 
-        if (attempt.held)
+        switch (taking)
         {
-            const auto isExclusive = attempt.held->isExclusive();
-            return { isExclusive ? State::held : State::unavailable, std::move (attempt.held) };
-        }
+            case Taking::taken: return { State::held, std::move (held) };
 
-        // A file that cannot be made or opened, as in a folder that is read-only, keeps nobody out.
-        if (! attempt.isHeldByAnother)
-            return { State::unavailable, std::nullopt };
+            case Taking::unusable:
+                if (const auto fallback = folder.getChildFile (FolderLock::fallbackFileName);
+                    file != fallback && identify (file) && ! file.existsAsFile())
+                {
+                    file = fallback;
+                    continue;
+                }
+
+                [[fallthrough]];
+
+            case Taking::again:
+                if (--triesLeft > 0)
+                    continue;
+
+                return { taking == Taking::unusable ? State::unavailable : State::heldElsewhere, std::nullopt };
+
+            case Taking::heldElsewhere: break;
+        }
 
         if (Clock::now() >= deadline)
             return { State::heldElsewhere, std::nullopt };
@@ -62,9 +225,10 @@ std::pair<State, std::optional<HeldFile>> lockTheFile (const juce::File& folder,
 }
 } // namespace
 
-FolderLock::FolderLock (const juce::File& folder, std::chrono::milliseconds patience) : path (folder.getFullPathName())
+FolderLock::FolderLock (const juce::File& folderToLock, std::chrono::milliseconds patience) : folder (folderToLock)
 {
     const auto deadline = Clock::now() + patience;
+    const auto path = folder.getFullPathName();
     std::unique_lock lock (heldFoldersLock);
 
     for (;;)
@@ -78,11 +242,12 @@ FolderLock::FolderLock (const juce::File& folder, std::chrono::milliseconds pati
         {
             ++held->depth;
             state = held->state;
+            lockFile = held->lockFile ? &*held->lockFile : nullptr;
             isEntered = true;
             return;
         }
 
-        if (! folderReleased.wait_until (lock, deadline, [this] { return findHeld (path) == heldFolders.end(); }))
+        if (! folderReleased.wait_until (lock, deadline, [&] { return findHeld (path) == heldFolders.end(); }))
         {
             state = State::heldElsewhere;
             return;
@@ -95,13 +260,13 @@ FolderLock::FolderLock (const juce::File& folder, std::chrono::milliseconds pati
     // The others of this process wait meanwhile, while this one may wait for another program.
     heldFolders.push_back ({ path, std::this_thread::get_id(), 1, State::unavailable, std::nullopt });
     lock.unlock();
-    auto [fileState, lockFile] = lockTheFile (folder, deadline);
+    auto [fileState, heldFile] = lockTheFile (folder, deadline);
     lock.lock();
 
     const auto entry = findHeld (path);
     state = fileState;
 
-    if (state == State::heldElsewhere)
+    if (state != State::held)
     {
         heldFolders.erase (entry);
         folderReleased.notify_all();
@@ -109,8 +274,7 @@ FolderLock::FolderLock (const juce::File& folder, std::chrono::milliseconds pati
     }
 
     entry->state = state;
-    if (lockFile)
-        entry->lockFile.emplace (std::move (*lockFile));
+    lockFile = &entry->lockFile.emplace (std::move (*heldFile));
     isEntered = true;
 }
 
@@ -120,14 +284,23 @@ FolderLock::~FolderLock()
         return;
 
     const std::scoped_lock lock (heldFoldersLock);
-    const auto held = findHeld (path);
+    const auto held = findHeld (folder.getFullPathName());
 
     if (--held->depth > 0)
         return;
 
-    // Closed first, so that whoever comes next finds the file free.
+    // Removed while it is held, so that nobody can take it for left behind meanwhile; a lock that another program
+    // has made under its name since is that one's.
+    if (held->lockFile->isStillNamed())
+        std::ignore = removeFile (held->lockFile->getFile());
+
     held->lockFile.reset();
     heldFolders.erase (held);
     folderReleased.notify_all();
+}
+
+bool FolderLock::isStillHeld() const
+{
+    return state == State::held && lockFile != nullptr && lockFile->isStillNamed();
 }
 } // namespace quenza

@@ -6,11 +6,15 @@
 
 namespace quenza
 {
-/** The one lock for the changes to a folder's files, which whoever writes there, or recovers what was cut short, holds
+/** The one lock for the changes to a folder's files, which whoever writes there, or finishes what was cut short, holds
     meanwhile: the other programs that share the folder, and the other threads of this one, wait or pass it by. A
     thread that holds it may take it again.
 
-    It is a file in the folder, held open for writing, since a network disk may lock nothing else; it stays there.
+    It is a file in the folder that only its holder can make, since every disk that can store a file, a network disk
+    too, makes a new one for one program alone. It names its holder's machine and process and when it was made, and it
+    goes when its holder is done. A holder that is gone leaves it behind, and it is broken: at once where the disk can
+    lock it, and so tell that nobody holds it any more, or where its process is known to be gone from this machine;
+    otherwise once it is older than any change can take.
 */
 class FolderLock
 {
@@ -19,7 +23,7 @@ public:
     {
         held,
         heldElsewhere,
-        unavailable // the disk cannot lock: nobody can tell whether another program is at work there
+        unavailable // no lock can be made there: the folder is missing or cannot be written
     };
 
     /** Waits for another holder as long as the patience lasts. Creates nothing where the folder is missing. */
@@ -27,19 +31,31 @@ public:
     ~FolderLock();
 
     State getState() const noexcept { return state; }
+    bool isHeld() const noexcept { return state == State::held; }
 
-    /** Held, or a disk that cannot lock, where the work goes on as well as it can. */
-    bool mayWrite() const noexcept { return state != State::heldElsewhere; }
+    /** False once its file has left the name, as when a tool that tidies folders has removed it, and another program
+        may hold a lock of its own: nothing more may be changed then. Asked before each step that cannot be undone.
+    */
+    bool isStillHeld() const;
 
-    static constexpr auto fileName = ".lock";
+    const juce::File& getFolder() const noexcept { return folder; }
+
+    /** Where `fileName` stands for something that is not a file, such as a folder, the lock is `fallbackFileName`. */
+    static constexpr auto fileName = ".lock", fallbackFileName = ".lock.2";
 
     /** How long a writer waits for another program's change: a save takes milliseconds. */
     static constexpr std::chrono::milliseconds writersPatience { 2000 };
 
+    /** No change takes this long, on any disk: a lock whose holder cannot be asked after is broken at this age. Long
+        enough for the clocks of two machines that share a network disk to differ by a little.
+    */
+    static constexpr std::chrono::seconds longestHold { 60 };
+
 private:
-    const juce::String path;
+    const juce::File folder;
     State state = State::unavailable;
     bool isEntered = false;
+    const HeldFile* lockFile = nullptr;
 
     JUCE_DECLARE_NON_COPYABLE (FolderLock)
 };

@@ -3,14 +3,11 @@
 #include "platform/DiskSteps.h"
 #include "platform/LetterCase.h"
 
-#include <mutex>
-
 namespace quenza
 {
 namespace
 {
-// Not ".tmp": an earlier build left the only copy of a preset under such a name when it was cut short.
-constexpr auto newTextExtension = ".partial";
+constexpr auto newTextExtension = scratchExtension;
 
 /** A rename goes through three files named after one key, none of which a list takes for one of ours: the journal
     that names both ends of the move, the new text, and the old file while it is out of the way. The journal comes
@@ -28,22 +25,6 @@ struct RenameFiles
 
     juce::File folder, newText, oldFile, journal;
 };
-
-/** A name for the scratch files of one write: 32 hexadecimal digits. Not a juce::Uuid, whose seeding is not safe
-    for two threads at once, and the loader writes samples while the editor writes presets.
-*/
-juce::String newScratchKey()
-{
-    static std::mutex lock;
-    static juce::Random random;
-    const std::scoped_lock scoped (lock);
-    juce::String key;
-
-    for (auto half = 0; half < 2; ++half)
-        key << juce::String::toHexString (random.nextInt64()).paddedLeft ('0', 16);
-
-    return key;
-}
 
 /** Ours, with the extension given: 32 hexadecimal digits before it. */
 bool isScratchFile (const juce::File& file, juce::StringRef extension)
@@ -66,9 +47,11 @@ bool isLongAbandoned (const juce::File& file)
 }
 
 /** Held, and by nobody else as far as anybody can tell. */
-bool mayTakeOver (const std::optional<HeldFile>& held)
+bool mayTakeOver (const std::optional<HeldFile>& held, const FolderLock* lockOfItsWriters)
 {
-    return held && (held->isExclusive() || isLongAbandoned (held->getFile()));
+    return held
+           && (held->isExclusive() || (lockOfItsWriters != nullptr && lockOfItsWriters->isStillHeld())
+               || isLongAbandoned (held->getFile()));
 }
 
 /** A new file with the bytes, on the disk. Removed again when that fails. */
@@ -185,7 +168,7 @@ enum class Outcome
 */
 Outcome finishWithOldFileAside (const RenameFiles& files, const juce::File& from, const juce::File& to)
 {
-    if (identify (files.newText) && moveWithoutReplacing (files.newText, to))
+    if (identify (files.newText) && moveWithoutReplacing (files.newText, to, identify (files.oldFile)))
         return flushFolder (files.folder) ? Outcome::renamed : Outcome::stuck;
 
     if (! identify (files.newText))
@@ -233,53 +216,71 @@ Outcome finishRename (const RenameFiles& files, const std::optional<std::pair<ju
 }
 
 /** The last steps of a rename, once the new text stands under the new name. Each removal is on the disk before the
-    journal goes, so that a power cut keeps nothing that no journal names.
+    journal goes, so that a power cut keeps nothing that no journal names. The journal stays for the next holder of the
+    lock while what follows the file could not be written.
 */
-void complete (const RenameFiles& files, const juce::File& from, const juce::File& to, const RenameFollower& follow)
+Renamed complete (const RenameFiles& files, const juce::File& from, const juce::File& to, const RenameFollower& follow)
 {
     const auto isTidy = isGoneOrRemoved (files.oldFile) && flushFolder (files.folder);
 
-    if (follow (from, to) && isTidy)
+    if (! follow (from, to))
+        return Renamed::butNotFollowed;
+
+    if (isTidy)
         std::ignore = removeFile (files.journal) && flushFolder (files.folder);
+
+    return Renamed::yes;
 }
 
-/** Takes a rename back from wherever it stopped, each move on the disk before the next, and false. The new text
-    leaves the new name only while the old file is there to take its place: without it, as where another program has
-    finished the rename meanwhile, or where the new text cannot leave, the rename is completed instead. What can be
-    neither, the next opening of the folder sees to.
+/** Takes a rename back from wherever it stopped. The new text leaves the new name only while the old file is there
+    to take its place: without it, as where the new text cannot leave, the rename is completed instead. Every move back
+    is made even where the disk does not confirm the one before, so that the old file stands under its name as the
+    save reports; the journal then stays, and the next holder of the lock sees to the rest.
 */
-bool takeBack (const RenameFiles& files, HeldFile& newText, const juce::File& from, const juce::File& to,
-               const RenameFollower& follow)
+Renamed takeBack (const RenameFiles& files, HeldFile& newText, const juce::File& from, const juce::File& to,
+                  const RenameFollower& follow)
 {
     const auto isUnderTheNewName = ! identify (files.newText) && identify (to) == newText.getIdentity();
 
     if (isUnderTheNewName && (! identify (files.oldFile) || ! moveWithoutReplacing (to, files.newText)))
-    {
-        complete (files, from, to, follow);
-        return true;
-    }
+        return complete (files, from, to, follow);
 
-    if (! flushFolder (files.folder) || (identify (files.oldFile) && ! moveWithoutReplacing (files.oldFile, from)))
-        return false;
+    const auto isFlushed = flushFolder (files.folder);
+    const auto isBack = ! identify (files.oldFile) || moveWithoutReplacing (files.oldFile, from);
 
-    std::ignore = abandon (files);
-    return false;
+    // Each move back is on the disk before anything else changes, as abandoning it makes sure first.
+    if (isFlushed && isBack)
+        std::ignore = abandon (files);
+    else
+        std::ignore = flushFolder (files.folder);
+
+    return Renamed::no;
 }
 
 /** Ours, and left by a write that nobody is still doing: one that a rename's journal names is the rename's. */
-bool isAbandonedWrite (const juce::File& file)
+bool isAbandonedWrite (const juce::File& file, const FolderLock* lockOfItsWriters)
 {
     return isScratchFile (file, newTextExtension)
            && ! identify (RenameFiles (file.getParentDirectory(), file.getFileNameWithoutExtension()).journal)
-           && mayTakeOver (HeldFile::hold (file));
+           && mayTakeOver (HeldFile::hold (file), lockOfItsWriters);
+}
+
+/** The journals of renames in the folder. */
+juce::Array<juce::File> journalsIn (const juce::File& folder)
+{
+    auto files = listFolder (folder, "*.rename").value_or (juce::Array<juce::File>());
+    files.removeIf ([] (const auto& file) { return ! isScratchFile (file, ".rename"); });
+    return files;
 }
 } // namespace
 
 bool createFolder (const juce::File& folder)
 {
+    // Another program may make it at the same instant.
     const auto parent = folder.getParentDirectory();
     return folder.isDirectory()
-           || (parent != folder && createFolder (parent) && folder.createDirectory().wasOk() && flushFolder (parent));
+           || (parent != folder && createFolder (parent) && (folder.createDirectory().wasOk() || folder.isDirectory())
+               && flushFolder (parent));
 }
 
 FolderLock lockFolderForWriting (const juce::File& folder)
@@ -288,14 +289,14 @@ FolderLock lockFolderForWriting (const juce::File& folder)
     return { folder, FolderLock::writersPatience };
 }
 
-bool writeWholeFile (const juce::File& file, const void* data, std::size_t numBytes)
+bool writeWholeFile (const juce::File& file, const void* data, std::size_t numBytes, const FolderLock* lockOfItsWriters)
 {
     const auto folder = file.getParentDirectory();
 
     if (file.isDirectory() || ! createFolder (folder))
         return false;
 
-    removeAbandonedWrites (folder);
+    removeAbandonedWrites (folder, lockOfItsWriters);
     const auto replaced = identify (file);
 
     // Held until it has its name, so that no other program that opens the folder meanwhile takes it for left over.
@@ -314,7 +315,7 @@ bool writeWholeFile (const juce::File& file, const void* data, std::size_t numBy
     if (! written)
         return false;
 
-    if (! moveReplacing (newText, file, replaced))
+    if ((lockOfItsWriters != nullptr && ! lockOfItsWriters->isStillHeld()) || ! moveReplacing (newText, file, replaced))
     {
         std::ignore = removeFile (newText);
         return false;
@@ -325,14 +326,15 @@ bool writeWholeFile (const juce::File& file, const void* data, std::size_t numBy
     return true;
 }
 
-bool renameWithNewText (const juce::File& from, const juce::File& to, const juce::String& text,
-                        const RenameFollower& follow)
+Renamed renameWithNewText (const juce::File& from, const juce::File& to, const juce::String& text,
+                           const RenameFollower& follow, const FolderLock& lock)
 {
     const auto folder = from.getParentDirectory();
     const RenameFiles files (folder, newScratchKey());
+    const auto oldFile = identify (from);
 
-    if (isTakenByAnother (to, from).value_or (true))
-        return false;
+    if (! oldFile || isTakenByAnother (to, from).value_or (true))
+        return Renamed::no;
 
     // Both held to the end, so that no other program that opens the folder meanwhile takes the rename for stopped.
     const auto entry = journalEntry (from, to);
@@ -341,19 +343,19 @@ bool renameWithNewText (const juce::File& from, const juce::File& to, const juce
 
     // A disk that cannot lock lets another program that opens the folder take them for left over.
     if (! newText || ! flushFolder (folder) || ! journal->isStillNamed() || ! newText->isStillNamed()
-        || ! moveWithoutReplacing (from, files.oldFile))
+        || ! lock.isStillHeld() || ! moveWithoutReplacing (from, files.oldFile))
     {
         std::ignore = abandon (files);
-        return false;
+        return Renamed::no;
     }
 
     // Each move is on the disk before the next, so that a power cut cannot keep the later one alone.
-    if (! flushFolder (folder) || ! moveWithoutReplacing (files.newText, to) || ! flushFolder (folder))
+    if (! flushFolder (folder) || ! lock.isStillHeld() || ! moveWithoutReplacing (files.newText, to, oldFile)
+        || ! flushFolder (folder))
         return takeBack (files, *newText, from, to, follow);
 
     newText.reset();
-    complete (files, from, to, follow);
-    return true;
+    return complete (files, from, to, follow);
 }
 
 bool mayHoldInterruptedWrites (const juce::File& folder)
@@ -364,27 +366,24 @@ bool mayHoldInterruptedWrites (const juce::File& folder)
     return holdsAny (newTextExtension) || holdsAny (".rename");
 }
 
-void removeAbandonedWrites (const juce::File& folder)
+void removeAbandonedWrites (const juce::File& folder, const FolderLock* lockOfItsWriters)
 {
     for (const auto& file :
          listFolder (folder, juce::String ("*") + newTextExtension).value_or (juce::Array<juce::File>()))
-        if (isAbandonedWrite (file))
+        if (isAbandonedWrite (file, lockOfItsWriters))
             std::ignore = removeFile (file);
 }
 
-void finishInterruptedWrites (const juce::File& folder, const RenameFollower& follow, FolderLock::State lock)
+bool finishInterruptedWrites (const juce::File& folder, const RenameFollower& follow, const FolderLock& lock)
 {
-    if (lock == FolderLock::State::heldElsewhere)
-        return;
+    if (! lock.isHeld())
+        return journalsIn (folder).isEmpty();
 
-    for (const auto& file : listFolder (folder, "*.rename").value_or (juce::Array<juce::File>()))
+    for (const auto& file : journalsIn (folder))
     {
-        if (! isScratchFile (file, ".rename"))
-            continue;
-
         auto journal = HeldFile::hold (file);
 
-        if (! mayTakeOver (journal) || ! journal->isStillNamed())
+        if (! mayTakeOver (journal, &lock) || ! journal->isStillNamed())
             continue;
 
         const RenameFiles files (folder, file.getFileNameWithoutExtension());
@@ -392,11 +391,12 @@ void finishInterruptedWrites (const juce::File& folder, const RenameFollower& fo
         const auto outcome = finishRename (files, names);
 
         if (outcome == Outcome::renamed)
-            complete (files, names->first, names->second, follow);
+            std::ignore = complete (files, names->first, names->second, follow);
         else if (outcome == Outcome::undone)
             std::ignore = abandon (files);
     }
 
-    removeAbandonedWrites (folder);
+    removeAbandonedWrites (folder, &lock);
+    return journalsIn (folder).isEmpty();
 }
 } // namespace quenza

@@ -29,12 +29,17 @@ std::optional<juce::StringArray> readNames (const juce::File& file)
 const juce::StringArray& Favourites::getNames()
 {
     if (! names)
-        names = readNames (file).value_or (juce::StringArray());
+        reload();
 
     return *names;
 }
 
-bool Favourites::toggle (const juce::String& name)
+void Favourites::reload()
+{
+    names = readNames (file).value_or (names.value_or (juce::StringArray()));
+}
+
+bool Favourites::toggle (const juce::String& name, const FolderLock& lock)
 {
     const auto isFavourite = ! getNames().contains (name);
 
@@ -45,10 +50,11 @@ bool Favourites::toggle (const juce::String& name)
                 list.addIfNotAlreadyThere (name);
             else
                 list.removeString (name);
-        });
+        },
+        lock);
 }
 
-bool Favourites::rename (const juce::String& from, const juce::String& to, bool keepsOldName)
+bool Favourites::rename (const juce::String& from, const juce::String& to, bool keepsOldName, const FolderLock& lock)
 {
     return apply (
         [from, to, keepsOldName] (juce::StringArray& list)
@@ -63,25 +69,26 @@ bool Favourites::rename (const juce::String& from, const juce::String& to, bool 
 
             if (! keepsOldName)
                 list.removeString (from);
-        });
+        },
+        lock);
 }
 
-bool Favourites::apply (const Change& change)
+bool Favourites::apply (const Change& change, const FolderLock& lock)
 {
-    getNames();
-
     // Read and written under the lock, so that another program's change at the same instant is not lost.
-    const auto lock = lockFolderForWriting (file.getParentDirectory());
-    const auto stored = lock.mayWrite() ? readNames (file) : std::nullopt;
+    const auto stored = lock.isStillHeld() ? readNames (file) : std::nullopt;
 
     if (! stored)
+    {
+        reload();
         return false;
+    }
 
     auto changed = *stored;
     change (changed);
 
     // A rename of a preset that has no mark leaves the file alone.
-    const auto isWritten = changed == *stored || writeWholeFile (file, changed.joinIntoString ("\r\n"));
+    const auto isWritten = changed == *stored || writeWholeFile (file, changed.joinIntoString ("\r\n"), &lock);
     names = isWritten ? changed : *stored;
     return isWritten;
 }

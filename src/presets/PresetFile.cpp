@@ -57,8 +57,8 @@ juce::String presetFileText (const juce::String& name, const Sound& sound)
     return xml.toString();
 }
 
-bool writePresetXml (const juce::File& file, const juce::String& name, const Sound& sound)
+bool writePresetXml (const juce::File& file, const juce::String& name, const Sound& sound, const FolderLock& lock)
 {
-    return writeWholeFile (file, presetFileText (name, sound));
+    return writeWholeFile (file, presetFileText (name, sound), &lock);
 }
 } // namespace quenza

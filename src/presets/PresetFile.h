@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/FolderLock.h"
 #include "presets/Sound.h"
 
 namespace quenza
@@ -10,6 +11,7 @@ std::optional<Sound> readPresetFile (const juce::File& file);
 /** The text of a preset file. */
 juce::String presetFileText (const juce::String& name, const Sound& sound);
 
-/** A failed write leaves an earlier file as it was. */
-[[nodiscard]] bool writePresetXml (const juce::File& file, const juce::String& name, const Sound& sound);
+/** A failed write leaves an earlier file as it was. Pass the lock of the folder, which every writer there holds. */
+[[nodiscard]] bool writePresetXml (const juce::File& file, const juce::String& name, const Sound& sound,
+                                   const FolderLock& lock);
 } // namespace quenza

@@ -72,12 +72,6 @@ PresetLookup findUserPresetFile (const juce::String& name)
     return { true, found };
 }
 
-/** Keeps the other programs' changes to the presets, the favourites and the default out while it lives. */
-FolderLock lockForChanges()
-{
-    return lockFolderForWriting (getDataFolder());
-}
-
 juce::String legalPresetName (const juce::String& name)
 {
     return juce::File::createLegalFileName (name.trim());
@@ -88,13 +82,44 @@ juce::File favouritesFile()
     return getDataFolder().getChildFile ("Favourites.txt");
 }
 
-/** The mark of a renamed preset goes with it, unless its old name still marks a factory preset too. */
-bool followRename (Favourites& favourites, const juce::File& from, const juce::File& to)
+bool isFactoryName (const juce::String& name)
 {
-    const auto oldName = from.getFileNameWithoutExtension();
-    const auto isFactoryName =
-        std::ranges::any_of (getContentCatalogue(), [&] (auto& each) { return each.name == oldName; });
-    return favourites.rename (oldName, to.getFileNameWithoutExtension(), isFactoryName);
+    return std::ranges::any_of (getContentCatalogue(), [&] (auto& each) { return each.name == name; });
+}
+
+/** The mark of a renamed preset goes with it, unless its old name still marks a factory preset too. */
+RenameFollower markFollower (Favourites& favourites, const FolderLock& lock)
+{
+    return [&] (const juce::File& from, const juce::File& to)
+    {
+        const auto oldName = from.getFileNameWithoutExtension();
+        return favourites.rename (oldName, to.getFileNameWithoutExtension(), isFactoryName (oldName), lock);
+    };
+}
+
+/** Finishes what changes that were cut short left in the edition's folders, under their lock. True when nothing is
+    left unfinished. The samples folder's copies are written by the loader too, which holds no lock.
+*/
+bool finishWhatWasLeft (Favourites& favourites, const FolderLock& lock)
+{
+    auto isFinished = true;
+
+    for (const auto& folder : { getDataFolder(), getPresetsFolder() })
+        if (mayHoldInterruptedWrites (folder))
+            isFinished = finishInterruptedWrites (folder, markFollower (favourites, lock), lock) && isFinished;
+
+    if (const auto samples = getUserSamplesFolder(); mayHoldInterruptedWrites (samples))
+        removeAbandonedWrites (samples);
+
+    return isFinished;
+}
+
+/** A name that some preset has, as far as anybody can tell. */
+bool isPresetName (const juce::String& name)
+{
+    const auto files = userPresetFiles();
+    return isFactoryName (name) || ! files
+           || std::ranges::any_of (*files, [&] (auto& file) { return file.getFileNameWithoutExtension() == name; });
 }
 
 const ContentRecord* findRecord (const PresetListEntry& entry)
@@ -119,6 +144,36 @@ juce::String findSourceTag (const juce::String& name, bool isUserPreset)
     return name.startsWith (diceNamePrefix) ? "Dice" : "Factory";
 }
 } // namespace
+
+/** One change to the edition's files, which keeps the other programs' changes to the presets, the favourites and the
+    default out while it lives. It first finishes what earlier changes left unfinished, as a database looks for a
+    journal each time it takes its lock; where that cannot be done, the change is refused.
+*/
+class PresetStore::FolderChange
+{
+public:
+    explicit FolderChange (Favourites& favourites) : isFinished (lock.isHeld() && finishWhatWasLeft (favourites, lock))
+    {
+    }
+
+    /** None while the change may go ahead. */
+    std::optional<StoreChange> refusal() const
+    {
+        if (lock.getState() == FolderLock::State::heldElsewhere)
+            return StoreChange { StoreChange::Outcome::folderBusy };
+
+        if (! isFinished || ! lock.isStillHeld())
+            return StoreChange { StoreChange::Outcome::notStored };
+
+        return std::nullopt;
+    }
+
+    const FolderLock& getLock() const noexcept { return lock; }
+
+private:
+    const FolderLock lock = lockFolderForWriting (getDataFolder());
+    const bool isFinished;
+};
 
 PresetStore::PresetStore (juce::AudioProcessorValueTreeState& tree, juce::UndoManager& history)
     : parameters (tree),
@@ -281,48 +336,68 @@ PresetStore::SampleChoice PresetStore::stepPreset (int delta)
             return sample;
 }
 
-bool PresetStore::savePreset (const juce::String& name, const juce::String& samplePath)
+StoreChange PresetStore::savePreset (const juce::String& name, const juce::String& samplePath,
+                                     const std::optional<SaveTarget>& expected)
 {
+    using enum StoreChange::Outcome;
     const auto legalName = legalPresetName (name);
 
     if (! legalName.containsNonWhitespaceChars())
-        return false;
+        return { notStored };
 
     // Another program's change to the folder would make what is found here untrue.
-    const auto lock = lockForChanges();
-    const auto lookup = findUserPresetFile (legalName);
+    const FolderChange change (favourites);
 
-    if (! lock.mayWrite() || ! lookup.isKnown)
-        return false;
+    if (const auto refusal = change.refusal())
+        return *refusal;
+
+    const auto target = findSaveTarget (legalName);
+
+    if (! target)
+        return { notStored };
+
+    // Only what the user was asked about is replaced, or nothing where nothing stood.
+    if (expected && (expected->file != target->file || expected->identity != target->identity))
+        return { replacedMeanwhile };
 
     // The preset found in another letter case takes the name as typed, and keeps its mark.
-    const auto& found = lookup.file;
+    const auto& found = target->file;
     const auto file = found ? fileInFolder (found->getParentDirectory(), legalName + found->getFileExtension())
                             : presetFileNamed (legalName);
     const auto text = presetFileText (legalName, currentSound (samplePath));
-    const auto followMark = [this] (const auto& from, const auto& to) { return followRename (favourites, from, to); };
+    auto renamed = Renamed::yes;
 
-    if (found && found->getFileName() != file.getFileName() ? ! renameWithNewText (*found, file, text, followMark)
-                                                            : ! writeWholeFile (file, text))
-        return false;
+    if (found && found->getFileName() != file.getFileName())
+        renamed = renameWithNewText (*found, file, text, markFollower (favourites, change.getLock()), change.getLock());
+    else if (! writeWholeFile (file, text, &change.getLock()))
+        renamed = Renamed::no;
+
+    if (renamed == Renamed::no)
+        return { notStored };
 
     nameUserPreset (legalName);
-    return true;
+    return { renamed == Renamed::yes ? stored : storedButMarkLeft };
+}
+
+std::optional<SaveTarget> PresetStore::findSaveTarget (const juce::String& name) const
+{
+    const auto lookup = findUserPresetFile (legalPresetName (name));
+
+    if (! lookup.isKnown)
+        return std::nullopt;
+
+    SaveTarget target { lookup.file, lookup.file ? identify (*lookup.file) : std::nullopt, lookup.file.has_value() };
+
+    if (isUserPreset() && target.getPresetName() == getCurrentPresetName())
+        target.needsAsking = false;
+
+    return target;
 }
 
 std::optional<juce::String> PresetStore::findPresetReplacedBy (const juce::String& name) const
 {
-    const auto file = findUserPresetFile (legalPresetName (name)).file;
-
-    if (! file)
-        return std::nullopt;
-
-    const auto presetName = file->getFileNameWithoutExtension();
-
-    if (isUserPreset() && presetName == getCurrentPresetName())
-        return std::nullopt;
-
-    return presetName;
+    const auto target = findSaveTarget (name);
+    return target && target->needsAsking ? std::optional (target->getPresetName()) : std::nullopt;
 }
 
 void PresetStore::finishInterruptedSaves()
@@ -333,13 +408,10 @@ void PresetStore::finishInterruptedSaves()
     if (std::ranges::none_of (folders, mayHoldInterruptedWrites))
         return;
 
-    // Without waiting: whoever holds it is at work there, and sees to what it finds, as does the next start.
+    // Without waiting: whoever holds it has seen to what it found, as each change does first.
     const FolderLock lock (getDataFolder(), {});
     Favourites favourites (favouritesFile());
-    const auto followMark = [&] (const auto& from, const auto& to) { return followRename (favourites, from, to); };
-
-    for (const auto& folder : folders)
-        finishInterruptedWrites (folder, followMark, lock.getState());
+    std::ignore = finishWhatWasLeft (favourites, lock);
 }
 
 //==============================================================================
@@ -348,16 +420,28 @@ bool PresetStore::hasDefaultPreset()
     return defaultPresetFile().existsAsFile();
 }
 
-bool PresetStore::saveDefaultPreset (const juce::String& samplePath) const
+StoreChange PresetStore::saveDefaultPreset (const juce::String& samplePath)
 {
-    const auto lock = lockForChanges();
-    return lock.mayWrite() && writePresetXml (defaultPresetFile(), getCurrentPresetName(), currentSound (samplePath));
+    const FolderChange change (favourites);
+
+    if (const auto refusal = change.refusal())
+        return *refusal;
+
+    const auto isWritten =
+        writePresetXml (defaultPresetFile(), getCurrentPresetName(), currentSound (samplePath), change.getLock());
+    return { isWritten ? StoreChange::Outcome::stored : StoreChange::Outcome::notStored };
 }
 
-bool PresetStore::removeDefaultPreset()
+StoreChange PresetStore::removeDefaultPreset()
 {
-    const FolderLock lock (getDataFolder(), FolderLock::writersPatience);
-    return lock.mayWrite() && defaultPresetFile().deleteFile();
+    const FolderChange change (favourites);
+
+    if (const auto refusal = change.refusal())
+        return *refusal;
+
+    const auto file = defaultPresetFile();
+    const auto isRemoved = ! identify (file) || (removeFile (file) && flushFolder (file.getParentDirectory()));
+    return { isRemoved ? StoreChange::Outcome::stored : StoreChange::Outcome::notStored };
 }
 
 PresetStore::SampleChoice PresetStore::loadStartUpSound()
@@ -371,6 +455,27 @@ PresetStore::SampleChoice PresetStore::loadStartUpSound()
     auto sample = loadPresetFile (defaultPresetFile(), defaultName);
     undoManager.clearUndoHistory();
     return sample;
+}
+
+//==============================================================================
+StoreChange PresetStore::toggleFavourite (const juce::String& name)
+{
+    const FolderChange change (favourites);
+    auto refusal = change.refusal();
+
+    // A mark is kept by name, so one given to a name that another program has just renamed would mark nothing, or
+    // whatever is given that name later.
+    if (! refusal && ! favourites.getNames().contains (name) && ! isPresetName (name))
+        refusal = StoreChange { StoreChange::Outcome::presetGone };
+
+    if (refusal)
+    {
+        favourites.reload();
+        return *refusal;
+    }
+
+    return { favourites.toggle (name, change.getLock()) ? StoreChange::Outcome::stored
+                                                        : StoreChange::Outcome::notStored };
 }
 
 //==============================================================================

@@ -14,6 +14,38 @@ struct PresetListEntry
     int index = 0; // in the catalogue, or among the user's presets
 };
 
+/** How a change to the stored presets, marks or default went: true where it is stored. */
+struct StoreChange
+{
+    enum class Outcome
+    {
+        stored,
+        storedButMarkLeft, // the preset has its new name, but its mark could not follow it yet
+        notStored,         // the disk refused: full or write-protected, or a folder that cannot be listed
+        folderBusy,        // another program kept changing the folder for longer than a writer waits
+        replacedMeanwhile, // another file stands under the name than the one that the user was asked about
+        presetGone         // a mark for a name that no preset has any longer
+    };
+
+    Outcome outcome;
+
+    explicit operator bool() const noexcept
+    {
+        return outcome == Outcome::stored || outcome == Outcome::storedButMarkLeft;
+    }
+    bool operator== (Outcome other) const noexcept { return outcome == other; }
+};
+
+/** The user's preset that a save under some name would replace, as it was found. */
+struct SaveTarget
+{
+    std::optional<juce::File> file;
+    std::optional<FileIdentity> identity;
+    bool needsAsking = false; // it is not the preset that the sound was loaded from or last saved as
+
+    juce::String getPresetName() const { return file ? file->getFileNameWithoutExtension() : juce::String(); }
+};
+
 /** Names, loads, saves and dices the sound of one instance. Message thread.
 
     A load or a roll is one undo step. It returns what is to become of layer B, for the processor's `applyPresetSample`.
@@ -72,22 +104,27 @@ public:
     const juce::String& getMissingContent() const noexcept { return missingContent; }
 
     /** Saves under the legal form of the name, replacing a preset so named in any letter case, whose file and mark
-        then take the name as typed, and gives the sound that name. False when the file could not be renamed or
-        written, when the folder cannot be listed to tell which file the name stands for, or when another program's
-        change there does not end in time; a preset of that name then stays as it was.
+        then take the name as typed, and gives the sound that name. With `expected`, only the file found there then is
+        replaced, or none where none was. Fails when the file could not be renamed or written, when the folder cannot
+        be listed to tell which file the name stands for, or when another program's change there does not end in time;
+        a preset of that name then stays as it was.
     */
-    bool savePreset (const juce::String& name, const juce::String& samplePath);
+    StoreChange savePreset (const juce::String& name, const juce::String& samplePath,
+                            const std::optional<SaveTarget>& expected = {});
 
-    /** The user's preset that saving under this name would replace, unless it is the one that the sound was loaded
-        from or last saved as. Names that differ only in letter case count as one, on every system and in every locale,
-        since they are one file on some; so does a name whose file the system finds. None where the folder cannot be
-        listed, for which the save then fails.
+    /** What saving under this name would replace. Names that differ only in letter case count as one, on every system
+        and in every locale, since they are one file on some; so does a name whose file the system finds. None where
+        the folder cannot be listed, for which the save then fails.
     */
+    std::optional<SaveTarget> findSaveTarget (const juce::String& name) const;
+
+    /** The name of the user's preset that saving under this name would replace, where the user is to be asked first. */
     std::optional<juce::String> findPresetReplacedBy (const juce::String& name) const;
 
     /** Takes each save that a crash, a kill or a power cut stopped to one end: the preset stands whole afterwards,
-        under its old name as it was, or under the new one as it was to be. Every store does this when it opens, unless
-        another program is changing the folder at that moment; then that one, or the next start, sees to it.
+        under its old name as it was, or under the new one as it was to be. Every store does this when it opens, and
+        every change to the folder first, under the folder's lock: where another program holds it as this opens, that
+        one has seen to it.
     */
     static void finishInterruptedSaves();
 
@@ -95,8 +132,8 @@ public:
     // The sound of new instances.
 
     static bool hasDefaultPreset();
-    bool saveDefaultPreset (const juce::String& samplePath) const;
-    static bool removeDefaultPreset();
+    StoreChange saveDefaultPreset (const juce::String& samplePath);
+    StoreChange removeDefaultPreset();
 
     /** The default preset if there is one, else "Init". Leaves nothing to undo. */
     SampleChoice loadStartUpSound();
@@ -104,8 +141,10 @@ public:
     //==============================================================================
     const juce::StringArray& getFavourites() { return favourites.getNames(); }
 
-    /** False when the change could not be written: the favourites are then those stored. */
-    [[nodiscard]] bool toggleFavourite (const juce::String& name) { return favourites.toggle (name); }
+    /** A mark is given only to a name that a preset has. Where the change is not stored, the favourites are then
+        those stored.
+    */
+    StoreChange toggleFavourite (const juce::String& name);
 
     //==============================================================================
     /** The mask of the parts that the user lets Dice change. Saved with the project, and not undoable. */
@@ -116,6 +155,8 @@ public:
     SampleChoice dice (int mask, juce::Random& random);
 
 private:
+    class FolderChange;
+
     /** Whether the sound is the user's preset of its name, rather than the factory's. Kept in the tree, so that a
         project brings it back with the name.
     */

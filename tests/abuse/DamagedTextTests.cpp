@@ -178,7 +178,7 @@ TEST_F (DamagedText, TheFavouritesAfterTheDamageSurviveAToggle)
 
         if (i % 10 == 0) // a toggle waits for the disk
         {
-            ASSERT_TRUE (list.toggle ("New"));
+            ASSERT_TRUE (list.toggle ("New", lockFolderForWriting (getDataFolder())));
         }
 
         const auto names = Favourites (favourites).getNames();

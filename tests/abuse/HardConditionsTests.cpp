@@ -27,8 +27,10 @@ struct HardConditions : PresetFixture
     {
         const auto path = processor.samples.getSamplePath();
 
-        const std::array results { store.toggleFavourite (presetName), store.savePreset (presetName, path),
-                                   store.saveDefaultPreset (path),
+        // A mark goes only to a name that a preset has.
+        const std::array results { static_cast<bool> (store.savePreset (presetName, path)),
+                                   static_cast<bool> (store.toggleFavourite (presetName)),
+                                   static_cast<bool> (store.saveDefaultPreset (path)),
                                    exportFactorySample (listFactorySamples()[factorySample]).isNotEmpty(),
                                    exportHitToWav (processor, presetName).isNotEmpty() };
         return static_cast<int> (std::ranges::count (results, true));
@@ -52,7 +54,7 @@ TEST_F (HardConditions, ReadOnlyFoldersAndAFullDiskFailEveryWriteAndLoseNothing)
     {
         const ReadOnlyFolder readOnly (Sandbox::home());
         EXPECT_EQ (writeEverything ("Other", 1), 0);
-        EXPECT_FALSE (PresetStore::removeDefaultPreset());
+        EXPECT_FALSE (store.removeDefaultPreset());
         EXPECT_EQ (valuesOf (Instrument().processor), kept);
         EXPECT_TRUE (exportFactorySample (listFactorySamples()[0]).isNotEmpty());
     }
@@ -73,8 +75,8 @@ TEST_F (HardConditions, PathsMayHaveSpacesAndAnyLettersInAnyLocale)
 
         const auto path = writeSample (home.getChildFile (odd + ".wav"));
         Instrument first;
-        ASSERT_TRUE (first.processor.presetStore.toggleFavourite (odd));
         ASSERT_TRUE (first.processor.presetStore.savePreset (odd, path));
+        ASSERT_TRUE (first.processor.presetStore.toggleFavourite (odd));
 
         Instrument second;
         second.processor.applyPresetSample (second.processor.presetStore.stepPreset (-1));

@@ -1,4 +1,5 @@
 #include "fuzz/Harness.h"
+#include "platform/SafeFiles.h"
 #include "presets/DataFolders.h"
 #include "presets/Favourites.h"
 #include "support/Damage.h"
@@ -37,7 +38,7 @@ void fuzzOne (std::string_view bytes)
         expected.removeString ("New");
 
     // A file too large to read is left alone.
-    if (Favourites (file()).toggle ("New"))
+    if (Favourites (file()).toggle ("New", lockFolderForWriting (file().getParentDirectory())))
         check (Favourites (file()).getNames() == expected, "A toggle changed other names");
 }
 } // namespace quenza::fuzz

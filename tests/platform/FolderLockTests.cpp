@@ -63,9 +63,9 @@ TEST (FolderLock, KeepsOutTheOtherProgramsAndThreadsAndLetsItsHolderIn)
     EXPECT_EQ (stateElsewhere (folder), State::held);
 
     {
-        // Another program's hold on the file: a second opening of it, which the disk keeps apart.
-        const auto otherProgram = HeldFile::tryToHold (lockFileOf (folder), HeldFile::Opening::existing);
-        ASSERT_TRUE (otherProgram.held && otherProgram.held->isExclusive());
+        // Another program's lock, whose file the disk keeps it to.
+        auto otherProgram = HeldFile::create (lockFileOf (folder));
+        ASSERT_TRUE (otherProgram && otherProgram->isExclusive());
         EXPECT_EQ (FolderLock (folder, 30ms).getState(), State::heldElsewhere);
     }
 
@@ -78,56 +78,155 @@ TEST (FolderLock, KeepsOutTheOtherProgramsAndThreadsAndLetsItsHolderIn)
     EXPECT_EQ (waiting.get(), State::held);
 }
 
-TEST (FolderLock, IsNoOnesWhereTheDiskCannotLock)
+TEST (FolderLock, HoldsOnADiskThatCannotLockAndBreaksWhatAHolderThatIsGoneLeft)
 {
     const auto folder = Sandbox::home();
+    const auto file = lockFileOf (folder);
+    const auto now = juce::Time::currentTimeMillis();
+    const auto minutesAgo = [&] (int minutes) { return juce::String (now - minutes * 60000); };
+    const auto machine = juce::SystemStats::getComputerName();
 
-    for (const auto locking : { Locking::none, Locking::forWritingOnly })
+    // No process of this machine has such a number, on any system.
+    const juce::String endedId ("999999999");
+
+    const struct
     {
-        const SteppedDisk disk ({ .locking = locking });
-        const FolderLock lock (folder, {});
-        EXPECT_EQ (lock.getState(), locking == Locking::none ? State::unavailable : State::held);
-        EXPECT_TRUE (lock.mayWrite());
+        const char* what;
+        Locking locking;
+        juce::String text; // of the lock file that another holder left
+        bool isHeldOpen;   // by that holder, which the disk tells where it can lock
+        bool isBroken;
+    } cases[] {
+        { "a holder at work, locked", Locking::local, machine + "\n1\n" + minutesAgo (0) + "\nlocked\n", true, false },
+        { "a locked holder that is gone", Locking::local, "far\n1\n" + minutesAgo (0) + "\nlocked\n", false, true },
+        { "another machine's holder, just now", Locking::none, "far\n1\n" + minutesAgo (0) + "\nunlocked\n", false,
+          false },
+        { "another machine's holder, long ago", Locking::none, "far\n1\n" + minutesAgo (2) + "\nunlocked\n", false,
+          true },
+        { "a running process here", Locking::none, machine + "\n1\n" + minutesAgo (0) + "\nunlocked\n", false, false },
+        { "an ended process here", Locking::none, machine + "\n" + endedId + "\n" + minutesAgo (0) + "\nunlocked\n",
+          false, true },
+        { "a holder that has not yet said who it is", Locking::none, "", false, false },
+        { "an earlier build's file that says nothing", Locking::local, "", false, true },
+    };
 
-        // The threads of this program still keep out of each other's way.
+    for (const auto& [what, locking, text, isHeldOpen, isBroken] : cases)
+    {
+        SCOPED_TRACE (what);
+        Sandbox::clear();
+        const SteppedDisk disk ({ .locking = locking });
+        auto holder = HeldFile::create (file);
+        ASSERT_TRUE (holder && holder->write (text.toRawUTF8(), text.getNumBytesAsUTF8()));
+
+        if (! isHeldOpen)
+            holder.reset();
+
+        const FolderLock lock (folder, 30ms);
+        EXPECT_EQ (lock.getState(), isBroken ? State::held : State::heldElsewhere);
+        EXPECT_EQ (lock.isStillHeld(), isBroken);
+        EXPECT_EQ (file.existsAsFile(), true);
+    }
+
+    // It names its holder, and goes when that is done.
+    {
+        const FolderLock lock (folder, {});
+        const auto lines = juce::StringArray::fromLines (file.loadFileAsString());
+        EXPECT_EQ (lines[0], machine);
+        EXPECT_EQ (lines[1], juce::String (static_cast<juce::int64> (currentProcessId())));
+    }
+
+    EXPECT_TRUE (folder.findChildFiles (juce::File::findFilesAndDirectories, true).isEmpty());
+}
+
+TEST (FolderLock, IsLostWhenItsFileLeavesTheNameAndIsTakenAgainMeanwhile)
+{
+    const auto folder = Sandbox::home();
+    const FolderLock lock (folder, {});
+    ASSERT_TRUE (lock.isStillHeld());
+
+    // A tool that tidies folders removes it; another program then makes its own.
+    ASSERT_TRUE (lockFileOf (folder).deleteFile());
+    EXPECT_FALSE (lock.isStillHeld());
+    EXPECT_EQ (stateElsewhere (folder), State::heldElsewhere) << "this process's threads still wait";
+    ASSERT_TRUE (writeWholeFile (lockFileOf (folder),
+                                 "far\n1\n" + juce::String (juce::Time::currentTimeMillis()) + "\nunlocked\n"));
+    EXPECT_FALSE (lock.isStillHeld());
+    EXPECT_FALSE (writeWholeFile (folder.getChildFile ("Kick.xml"), "new", &lock));
+    EXPECT_FALSE (folder.getChildFile ("Kick.xml").exists());
+}
+
+TEST (FolderLock, IsMadeAgainWhereAnotherProgramTookItForLeftBehindBeforeItWasLocked)
+{
+    // Another program finds the new lock in the instant before it is locked and says who holds it, and breaks it.
+    const auto folder = Sandbox::home();
+    auto isBroken = false;
+    SteppedDisk disk ({ .beforeStep = [&] (int)
+                        {
+                            const auto file = lockFileOf (folder);
+
+                            if (file.existsAsFile() && file.getSize() == 0 && ! std::exchange (isBroken, true))
+                            {
+                                EXPECT_TRUE (file.deleteFile());
+                            }
+                        } });
+
+    const FolderLock lock (folder, {});
+    EXPECT_TRUE (isBroken && lock.isStillHeld());
+    EXPECT_EQ (std::ranges::count (disk.getSteps(), DiskSteps::Step::lock, &SteppedDisk::Taken::step), 2)
+        << "made again";
+}
+
+TEST (FolderLock, FallsBackToAnotherNameWhereSomethingElseStandsUnderItsOwn)
+{
+    const auto folder = Sandbox::home();
+    ASSERT_TRUE (lockFileOf (folder).getChildFile ("kept").create().wasOk());
+
+    {
+        const FolderLock lock (folder, {});
+        EXPECT_TRUE (lock.isStillHeld());
+        EXPECT_TRUE (folder.getChildFile (FolderLock::fallbackFileName).existsAsFile());
         EXPECT_EQ (stateElsewhere (folder), State::heldElsewhere);
     }
 
+    EXPECT_TRUE (lockFileOf (folder).getChildFile ("kept").existsAsFile());
+    EXPECT_FALSE (folder.getChildFile (FolderLock::fallbackFileName).exists());
+}
+
+TEST (FolderLock, CannotBeHadWhereTheFolderIsMissingOrCannotBeWritten)
+{
+    const auto folder = Sandbox::home();
     EXPECT_EQ (FolderLock (folder.getChildFile ("Missing"), {}).getState(), State::unavailable);
     EXPECT_FALSE (folder.getChildFile ("Missing").exists());
 
     if (FullDisk::isAvailable)
     {
-        lockFileOf (folder).deleteFile();
         const ReadOnlyFolder readOnly (folder);
         EXPECT_EQ (FolderLock (folder, {}).getState(), State::unavailable);
     }
 }
 
-TEST (FolderLock, WhereTheDiskCannotLockOnlyWhatHasBeenLeftForAnHourIsTaken)
+TEST (FolderLock, WhereItIsHeldWhatARenameLeftIsTakenAtOnceEvenWhereTheDiskCannotLock)
 {
     const HalfwayRename rename;
     auto timesFollowed = 0;
     const auto follow = [&] (auto&, auto&) { return ++timesFollowed > 0; };
-    const auto files = [&] { return filesBelow (rename.folder).size(); };
 
     {
         const SteppedDisk disk ({ .locking = Locking::none });
 
-        // Another program may be in the middle of it.
-        finishInterruptedWrites (rename.folder, follow, State::unavailable);
-        EXPECT_EQ (files(), 3u);
+        // Another program is at work there.
+        const auto other = std::async (std::launch::async,
+                                       [&]
+                                       {
+                                           const FolderLock held (rename.folder, {});
+                                           std::this_thread::sleep_for (200ms);
+                                       });
+        std::this_thread::sleep_for (50ms);
+        EXPECT_FALSE (finishInterruptedWrites (rename.folder, follow, FolderLock (rename.folder, {})));
+        EXPECT_EQ (filesBelow (rename.folder).size(), 3u);
+        other.wait();
 
-        rename.age (juce::RelativeTime::minutes (50));
-        finishInterruptedWrites (rename.folder, follow, State::unavailable);
-        EXPECT_EQ (files(), 3u);
-
-        // Whoever holds the lock is at work there, however old what it left.
-        rename.age (juce::RelativeTime::hours (2));
-        finishInterruptedWrites (rename.folder, follow, State::heldElsewhere);
-        EXPECT_EQ (files(), 3u);
-
-        finishInterruptedWrites (rename.folder, follow, State::unavailable);
+        EXPECT_TRUE (finishInterruptedWrites (rename.folder, follow, FolderLock (rename.folder, {})));
     }
 
     EXPECT_THAT (filesBelow (rename.folder), testing::ElementsAre ("KICK.xml"));

@@ -218,8 +218,10 @@ TEST (SafeMoves, ReplaceNoFileThatTheDiskFindsUnderTheNewName)
         // The disk takes "KICK" for "kick", though not for the Kelvin sign's name, which our own names fold alike.
         EXPECT_EQ (moveWithoutReplacing (kelvin, folder.getChildFile ("KICK.xml")), ! ignoresLetterCase);
         ASSERT_TRUE (ignoresLetterCase || moveWithoutReplacing (folder.getChildFile ("KICK.xml"), kelvin));
+        const FolderLock lock (folder, {});
         const auto stepsBefore = disk.getSteps().size();
-        EXPECT_EQ (renameWithNewText (kelvin, folder.getChildFile ("KICK.xml"), "new", follow), ! ignoresLetterCase);
+        EXPECT_EQ (renameWithNewText (kelvin, folder.getChildFile ("KICK.xml"), "new", follow, lock) == Renamed::yes,
+                   ! ignoresLetterCase);
 
         if (ignoresLetterCase)
         {
@@ -233,7 +235,7 @@ TEST (SafeMoves, ReplaceNoFileThatTheDiskFindsUnderTheNewName)
             EXPECT_THAT (filesBelow (folder),
                          testing::UnorderedElementsAre (kelvin.getFileName().toStdString(), "kick.xml"));
 
-            EXPECT_TRUE (renameWithNewText (kick, folder.getChildFile ("KICK.xml"), "new", follow));
+            EXPECT_EQ (renameWithNewText (kick, folder.getChildFile ("KICK.xml"), "new", follow, lock), Renamed::yes);
         }
 
         EXPECT_THAT (followed, ElementsAre (std::pair (ignoresLetterCase ? "kick.xml" : kelvin.getFileName(),
@@ -272,12 +274,12 @@ TEST (SafeMoves, LeaveWhatAnotherProgramIsStillWritingAndClearUpWhatAKillLeft)
         return testing::UnorderedElementsAreArray (names);
     };
 
-    finishInterruptedWrites (folder, followNothing, FolderLock::State::held);
+    std::ignore = finishInterruptedWrites (folder, followNothing, FolderLock (folder, {}));
     EXPECT_THAT (filesBelow (folder), kept ({ earlier, theirs, inUse, journalInUse, textOfTheRename }));
 
     written.reset();
     renaming.reset();
-    finishInterruptedWrites (folder, followNothing, FolderLock::State::held);
+    std::ignore = finishInterruptedWrites (folder, followNothing, FolderLock (folder, {}));
     EXPECT_THAT (filesBelow (folder), kept ({ earlier, theirs }));
 }
 
@@ -338,8 +340,8 @@ TEST (SafeMoves, TakeARenameThatStoppedToTheEndItWasNearer)
 
         const SteppedDisk disk ({ .ignoresLetterCase = (has & foreignNameThatTheDiskFolds) != 0 });
         auto timesFollowed = 0;
-        finishInterruptedWrites (
-            folder, [&] (auto&, auto&) { return ++timesFollowed > 0; }, FolderLock::State::held);
+        std::ignore = finishInterruptedWrites (
+            folder, [&] (auto&, auto&) { return ++timesFollowed > 0; }, FolderLock (folder, {}));
 
         juce::StringArray files;
 
@@ -359,14 +361,16 @@ TEST (SafeMoves, AskAgainAtTheNextOpeningWhatCouldNotFollowARename)
 
     auto isWritable = false;
     const auto follow = [&] (auto&, auto&) { return isWritable; };
-    ASSERT_TRUE (renameWithNewText (folder.getChildFile ("Kick.xml"), folder.getChildFile ("KICK.xml"), "new", follow));
+    ASSERT_EQ (renameWithNewText (folder.getChildFile ("Kick.xml"), folder.getChildFile ("KICK.xml"), "new", follow,
+                                  FolderLock (folder, {})),
+               Renamed::butNotFollowed);
     EXPECT_EQ (filesBelow (folder).size(), 2u) << "the journal stays";
 
-    finishInterruptedWrites (folder, follow, FolderLock::State::held);
+    EXPECT_FALSE (finishInterruptedWrites (folder, follow, FolderLock (folder, {})));
     EXPECT_EQ (filesBelow (folder).size(), 2u);
 
     isWritable = true;
-    finishInterruptedWrites (folder, follow, FolderLock::State::held);
+    EXPECT_TRUE (finishInterruptedWrites (folder, follow, FolderLock (folder, {})));
     EXPECT_THAT (filesBelow (folder), ElementsAre ("KICK.xml"));
 }
 } // namespace quenza::test

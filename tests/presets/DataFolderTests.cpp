@@ -58,7 +58,7 @@ TEST (DataFolders, TheFirstStartCopiesTheEarlierProductsFolder)
     EXPECT_THAT (filesBelow (getDataFolder()), ElementsAre ("Default.xml", "Presets/Old.xml"));
     EXPECT_EQ (filesBelow (legacy), filesBelow (getDataFolder()));
 
-    PresetStore::removeDefaultPreset();
+    ASSERT_TRUE (QuenzaAudioProcessor().presetStore.removeDefaultPreset());
     const QuenzaAudioProcessor second;
     EXPECT_THAT (filesBelow (getDataFolder()), ElementsAre ("Presets/Old.xml"));
 }

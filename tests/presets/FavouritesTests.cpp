@@ -11,6 +11,13 @@ struct FavouritePresets : PresetFixture
 {
     juce::String names() { return store.getFavourites().joinIntoString ("|"); }
 
+    /** Only a name that a preset has can be starred. */
+    void savePresets (std::initializer_list<juce::String> presetNames)
+    {
+        for (const auto& each : presetNames)
+            ASSERT_TRUE (store.savePreset (each, {}));
+    }
+
     const juce::File file = getDataFolder().getChildFile ("Favourites.txt");
 };
 } // namespace
@@ -18,6 +25,7 @@ struct FavouritePresets : PresetFixture
 TEST_F (FavouritePresets, AreReadFromAnUntidyFileAndWrittenTidily)
 {
     const auto accented = juce::String::fromUTF8 ("H\xc3\xbcte");
+    savePresets ({ accented });
     writeText (file, "A\n\n   \r\na\r B \r\nA\n");
     EXPECT_EQ (names(), "A|a| B |A");
 
@@ -39,7 +47,7 @@ TEST_F (FavouritePresets, ANameAfterASecondByteOrderMarkKeepsItsPlaceThroughATog
         writeBytes (file, bytes);
         EXPECT_EQ (Favourites (file).getNames(), juce::StringArray ("Good", "Next"));
 
-        EXPECT_TRUE (Favourites (file).toggle ("New"));
+        EXPECT_TRUE (Favourites (file).toggle ("New", lockFolderForWriting (getDataFolder())));
         EXPECT_EQ (Favourites (file).getNames(), juce::StringArray ("Good", "Next", "New"));
     }
 }
@@ -47,6 +55,7 @@ TEST_F (FavouritePresets, ANameAfterASecondByteOrderMarkKeepsItsPlaceThroughATog
 TEST_F (FavouritePresets, TwoInstancesKeepEachOthersChanges)
 {
     Instrument other;
+    savePresets ({ "Theirs", "Both", "Ours" });
     writeText (file, "Old");
     EXPECT_EQ (names(), "Old");
 
@@ -83,21 +92,22 @@ TEST_F (FavouritePresets, AStarThatCannotBeWrittenSaysSoAndShowsWhatIsStored)
     if (! FullDisk::isAvailable)
         GTEST_SKIP();
 
+    savePresets ({ "Third", "Ours", "Fourth" });
     writeText (file, "First\r\nSecond");
     ASSERT_EQ (names(), "First|Second");
-    std::vector<bool> written;
+    std::vector<StoreChange::Outcome> written;
 
     {
         const FullDisk fullDisk (3);
-        written = { store.toggleFavourite ("First"), store.toggleFavourite ("Third") };
+        written = { store.toggleFavourite ("First").outcome, store.toggleFavourite ("Third").outcome };
     }
 
     {
         const ReadOnlyFolder readOnly (getDataFolder());
-        written.push_back (store.toggleFavourite ("Second"));
+        written.push_back (store.toggleFavourite ("Second").outcome);
     }
 
-    EXPECT_THAT (written, testing::Each (false));
+    EXPECT_THAT (written, testing::Each (StoreChange::Outcome::notStored));
     EXPECT_EQ (names(), "First|Second");
     EXPECT_EQ (file.loadFileAsString(), "First\r\nSecond");
 

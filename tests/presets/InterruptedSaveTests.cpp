@@ -84,37 +84,37 @@ struct Save
 
 const Save saves[] {
     { "a new preset",
-      [] (PresetStore& store) { return store.savePreset ("Hat", {}); },
+      [] (PresetStore& store) { return static_cast<bool> (store.savePreset ("Hat", {})); },
       "Kick",
       { "Hat", "Kick", "Snare" },
       "Presets/Hat.xml",
       "Kick" },
     { "a save over the same name",
-      [] (PresetStore& store) { return store.savePreset ("Kick", {}); },
+      [] (PresetStore& store) { return static_cast<bool> (store.savePreset ("Kick", {})); },
       "Kick",
       { "Kick", "Snare" },
       "Presets/Kick.xml",
       "Kick" },
     { "a change of letter case",
-      [] (PresetStore& store) { return store.savePreset ("KICK", {}); },
+      [] (PresetStore& store) { return static_cast<bool> (store.savePreset ("KICK", {})); },
       "Kick",
       { "KICK", "Snare" },
       "Presets/KICK.xml",
       "KICK" },
     { "a replace over another case",
-      [] (PresetStore& store) { return store.savePreset ("kick", {}); },
+      [] (PresetStore& store) { return static_cast<bool> (store.savePreset ("kick", {})); },
       "Snare",
       { "Snare", "kick" },
       "Presets/kick.xml",
       "kick" },
     { "a favourite",
-      [] (PresetStore& store) { return store.toggleFavourite ("Snare"); },
+      [] (PresetStore& store) { return static_cast<bool> (store.toggleFavourite ("Snare")); },
       "Kick",
       { "Kick", "Snare" },
       nullptr,
       "Kick|Snare" },
     { "the default",
-      [] (PresetStore& store) { return store.saveDefaultPreset ({}); },
+      [] (PresetStore& store) { return static_cast<bool> (store.saveDefaultPreset ({})); },
       "Kick",
       { "Kick", "Snare" },
       "Default.xml",
@@ -273,7 +273,7 @@ void expectEachCutOfTheNextStartToLeaveAnEnd (const Outcome& cut, const Stored& 
 
 juce::String describe (Step step)
 {
-    constexpr const char* names[] { "open", "write", "flush", "move", "remove", "flush the folder", "list" };
+    constexpr const char* names[] { "open", "write", "flush", "move", "remove", "flush the folder", "list", "lock" };
     return names[static_cast<int> (step)];
 }
 } // namespace
@@ -339,10 +339,13 @@ TEST (InterruptedSaves, AreLeftToEndByAnotherProgramAtWorkOnTheFolderMeanwhile)
                                   PresetStore::finishInterruptedSaves();
                                   return true;
                               } };
-    const Meanwhile starring { "another program that stars \"Hat\"", true,
-                               [] (PresetStore& other) { return other.toggleFavourite ("Hat"); } };
+    // A factory preset's name, which a mark may be given to whatever the user's presets are.
+    const auto factoryName = getContentCatalogue().front().name;
+    const Meanwhile starring { "another program that stars a factory preset", true, [&] (PresetStore& other) {
+                                  return static_cast<bool> (other.toggleFavourite (factoryName));
+                              } };
     const Meanwhile renaming { "another program that saves \"kick\"", true,
-                               [] (PresetStore& other) { return other.savePreset ("kick", {}); } };
+                               [] (PresetStore& other) { return static_cast<bool> (other.savePreset ("kick", {})); } };
 
     const struct
     {
@@ -359,11 +362,11 @@ TEST (InterruptedSaves, AreLeftToEndByAnotherProgramAtWorkOnTheFolderMeanwhile)
         { starring, saves[4],
           Stored { { "Default.xml", "Favourites.txt", "Presets/Kick.xml", "Presets/Snare.xml" },
                    { { "Default.xml", oldMix }, { "Presets/Kick.xml", oldMix }, { "Presets/Snare.xml", oldMix } },
-                   "Kick|Snare|Hat" } },
+                   "Kick|Snare|" + factoryName } },
         { starring, saves[2],
           Stored { { "Default.xml", "Favourites.txt", "Presets/KICK.xml", "Presets/Snare.xml" },
                    { { "Default.xml", oldMix }, { "Presets/KICK.xml", newMix }, { "Presets/Snare.xml", oldMix } },
-                   "KICK|Hat" } },
+                   "KICK|" + factoryName } },
         // Both saves are kept, one after the other: one preset, with its mark.
         { renaming, saves[2],
           Stored { { "Default.xml", "Favourites.txt", "Presets/Snare.xml", "Presets/kick.xml" },

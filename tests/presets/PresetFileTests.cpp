@@ -250,7 +250,7 @@ TEST_F (PresetFiles, ASaveReplacesOnlyThePresetThatItAskedAbout)
 
         const auto other = *asked == kelvin ? juce::String ("kick") : kelvin;
         const auto isInTheWay = (other == kelvin) == (typed == kelvinCapitals);
-        const auto isSaved = store.savePreset (typed, {});
+        const auto isSaved = static_cast<bool> (store.savePreset (typed, {}));
         outcomes.insert (isSaved);
 
         EXPECT_EQ (isSaved, ! isInTheWay);

@@ -4,6 +4,8 @@ namespace quenza
 {
 namespace
 {
+constexpr auto presetGoneMessage = "Another program has renamed or removed this preset.";
+
 std::vector<PresetBrowserEntry> browserEntriesFor (const std::vector<PresetListEntry>& presets)
 {
     std::vector<PresetBrowserEntry> entries;
@@ -40,10 +42,14 @@ void BrowserLauncher::editorResized()
         presetBrowser->setBounds (editor.getLocalBounds());
 }
 
-void BrowserLauncher::open()
+void BrowserLauncher::listPresets()
 {
     presets = PresetStore::listPresets();
+    presetBrowser->setPresets (browserEntriesFor (presets), store.getCurrentPresetName());
+}
 
+void BrowserLauncher::open()
+{
     presetBrowser = std::make_unique<PresetBrowser> (PresetBrowser::Callbacks {
         .onAudition = [this] (int index) { presetChosen (index); },
         .isFavourite = [this] (const juce::String& name) { return store.getFavourites().contains (name); },
@@ -52,7 +58,7 @@ void BrowserLauncher::open()
 
     editor.addAndMakeVisible (*presetBrowser);
     editorResized();
-    presetBrowser->setPresets (browserEntriesFor (presets), store.getCurrentPresetName());
+    listPresets();
 
     if (presetBrowser->isShowing())
         presetBrowser->grabKeyboardFocus();
@@ -60,12 +66,22 @@ void BrowserLauncher::open()
 
 void BrowserLauncher::toggleFavourite (const juce::String& name)
 {
-    // The browser then shows what is stored, which is as it was.
-    if (store.toggleFavourite (name))
+    // The browser then shows what is stored.
+    const auto toggled = store.toggleFavourite (name);
+
+    if (toggled)
         return;
 
-    failureDialog = std::make_unique<PresetDialog> (editor, "Favourite not saved",
-                                                    "The disk may be full, or the folder write-protected.");
+    const auto message = toggled == StoreChange::Outcome::folderBusy   ? juce::String (folderBusyMessage)
+                         : toggled == StoreChange::Outcome::presetGone ? juce::String (presetGoneMessage)
+                                                                       : "The disk may be full, or the folder "
+                                                                         "write-protected.";
+
+    // Another program has changed the list: it is shown as it stands now.
+    if (toggled == StoreChange::Outcome::presetGone)
+        listPresets();
+
+    failureDialog = std::make_unique<PresetDialog> (editor, "Favourite not saved", message);
     failureDialog->inform (
         [this]
         {

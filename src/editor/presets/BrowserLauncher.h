@@ -17,6 +17,7 @@ public:
 
 private:
     void open();
+    void listPresets();
     void presetChosen (int index);
     void toggleFavourite (const juce::String& name);
 

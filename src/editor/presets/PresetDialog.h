@@ -4,6 +4,9 @@
 
 namespace quenza
 {
+/** Why a change to the stored presets was refused, where another program kept the folder for too long. */
+inline constexpr auto folderBusyMessage = "Another program is changing your presets.\nTry again in a moment.";
+
 /** A modal box inside the editor. A window of its own would get no keys in many hosts, and could fall behind them. */
 class PresetDialog final : public juce::AlertWindow,
                            private juce::FocusChangeListener

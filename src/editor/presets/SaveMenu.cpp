@@ -7,7 +7,14 @@ namespace quenza
 namespace
 {
 constexpr auto nameThisSound = "Name this sound.";
+
+/** Why the default could not be saved or reset. */
+juce::String describeDefaultRefusal (StoreChange change)
+{
+    return change == StoreChange::Outcome::folderBusy ? folderBusyMessage
+                                                      : "The disk may be full, or the folder write-protected.";
 }
+} // namespace
 
 enum class SaveMenu::Item
 {
@@ -52,13 +59,15 @@ void SaveMenu::perform (Item item)
         case Item::saveAs: askForName (nameThisSound, name == "Init" ? juce::String() : name); break;
 
         case Item::saveDefault:
-            if (! processor.presetStore.saveDefaultPreset (processor.samples.getSamplePath()))
-                reportFailure ("Default not saved", "The disk may be full, or the folder write-protected.");
+            if (const auto saved = processor.presetStore.saveDefaultPreset (processor.samples.getSamplePath()); ! saved)
+                reportFailure ("Default not saved", describeDefaultRefusal (saved));
             break;
 
         case Item::resetDefault:
-            if (! PresetStore::removeDefaultPreset())
-                reportFailure ("Default not reset", "Its file may be in use, or the folder write-protected.");
+            if (const auto reset = processor.presetStore.removeDefaultPreset(); ! reset)
+                reportFailure ("Default not reset", reset == StoreChange::Outcome::folderBusy
+                                                        ? juce::String (folderBusyMessage)
+                                                        : "Its file may be in use, or the folder write-protected.");
             break;
 
         case Item::showFolder:
@@ -85,33 +94,62 @@ void SaveMenu::askForName (const juce::String& message, const juce::String& sugg
 
 void SaveMenu::savePreset (const juce::String& name)
 {
-    if (const auto replaced = processor.presetStore.findPresetReplacedBy (name))
-        askToReplace (*replaced, name);
+    // Asked outside the folder's lock, which nobody may keep while the user thinks; the save then replaces only what
+    // the user was asked about.
+    const auto target = processor.presetStore.findSaveTarget (name).value_or (SaveTarget {});
+
+    if (target.needsAsking)
+        askToReplace (target, name);
     else
-        writePreset (name);
+        writePreset (name, target);
 }
 
-void SaveMenu::askToReplace (const juce::String& presetName, const juce::String& typedName)
+void SaveMenu::askToReplace (const SaveTarget& target, const juce::String& typedName)
 {
     saveDialog = std::make_unique<PresetDialog> (editor, "Replace preset?",
-                                                 "You already have a preset named \"" + presetName
+                                                 "You already have a preset named \"" + target.getPresetName()
                                                      + "\".\nReplace it with this sound?");
     saveDialog->confirm ("Replace",
-                         [this, typedName] (bool replace)
+                         [this, target, typedName] (bool replace)
                          {
                              saveDialog.reset();
 
                              if (replace)
-                                 writePreset (typedName);
+                                 writePreset (typedName, target);
                              else
                                  askForName (nameThisSound, typedName);
                          });
 }
 
-void SaveMenu::writePreset (const juce::String& name)
+void SaveMenu::writePreset (const juce::String& name, const SaveTarget& target)
 {
-    if (! processor.presetStore.savePreset (name, processor.samples.getSamplePath()))
-        askForName ("The preset could not be saved.\nTry another name, or check the disk.", name);
+    using enum StoreChange::Outcome;
+    const auto saved = processor.presetStore.savePreset (name, processor.samples.getSamplePath(), target);
+
+    switch (saved.outcome)
+    {
+        case stored: break;
+
+        case storedButMarkLeft:
+            reportFailure ("Star not moved", "The preset is saved, but its star could not follow it to the new "
+                                             "name.\nThe disk may be full, or the folder write-protected.");
+            break;
+
+        case folderBusy:
+            askForName (juce::String ("The preset could not be saved.\n") + folderBusyMessage, name);
+            break;
+
+        case replacedMeanwhile:
+            askForName ("Another program has just saved a preset under this name.\nSave again to replace it, or "
+                        "try another name.",
+                        name);
+            break;
+
+        case notStored:
+        case presetGone:
+            askForName ("The preset could not be saved.\nTry another name, or check the disk.", name);
+            break;
+    }
 }
 
 void SaveMenu::reportFailure (const juce::String& title, const juce::String& message)

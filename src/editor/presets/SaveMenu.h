@@ -22,8 +22,8 @@ private:
     void perform (Item);
     void askForName (const juce::String& message, const juce::String& suggestion);
     void savePreset (const juce::String& name);
-    void askToReplace (const juce::String& presetName, const juce::String& typedName);
-    void writePreset (const juce::String& name);
+    void askToReplace (const SaveTarget& target, const juce::String& typedName);
+    void writePreset (const juce::String& name, const SaveTarget& target);
     void reportFailure (const juce::String& title, const juce::String& message);
 
     QuenzaAudioProcessor& processor;
