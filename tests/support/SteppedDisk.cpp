@@ -25,6 +25,9 @@ bool SteppedDisk::allows (Step step, const juce::File& file)
     if (options.beforeStep)
         options.beforeStep (index);
 
+    if (options.beforeStepOn)
+        options.beforeStepOn (step, file);
+
     const auto isAllowed = [&]
     {
         switch (options.fault)

@@ -33,6 +33,9 @@ struct SteppedDiskOptions
         instant would.
     */
     std::function<void (int step)> beforeStep;
+
+    /** The same, told which step it is and on which file. */
+    std::function<void (DiskSteps::Step, const juce::File&)> beforeStepOn;
 };
 
 /** Stands in for the disk while it lives. It counts the steps of the file rules, can fail one of them or stop the
