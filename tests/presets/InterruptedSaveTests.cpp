@@ -125,9 +125,24 @@ struct Outcome
 {
     bool saved = false;
     std::vector<SteppedDisk::Taken> steps, stepsOfTheNextStart;
-    bool isAsBefore = false; // the name and the favourites of the instance
+    bool isAsBefore = false;  // the name and the favourites of the instance
+    juce::StringArray listed; // the user's presets, as the instance lists them right after the save
     Stored stored;
 };
+
+/** The user's presets among what is stored. */
+juce::StringArray presetsIn (const Stored& stored)
+{
+    juce::StringArray names;
+
+    for (const auto& file : stored.files)
+        if (file.starts_with ("Presets/"))
+            names.add (
+                juce::String (file).fromFirstOccurrenceOf ("/", false, false).upToLastOccurrenceOf (".", false, false));
+
+    names.sort (true);
+    return names;
+}
 
 /** Where a cut leaves the folder as it was, for the next start to be cut short in turn. */
 juce::File leftBehind()
@@ -154,6 +169,7 @@ Outcome saveOn (const Save& save, SteppedDisk::Options disk)
     }
 
     outcome.isAsBefore = store.getCurrentPresetName() == name && store.getFavourites() == favourites;
+    outcome.listed = PresetStore::listUserPresetNames();
     EXPECT_TRUE (getDataFolder().copyDirectoryTo (leftBehind()));
     outcome.stepsOfTheNextStart = openTheStore ({ .ignoresLetterCase = disk.ignoresLetterCase });
     outcome.stored = stored();
@@ -321,6 +337,7 @@ TEST (InterruptedSaves, LeaveEachFileWholeAndListedAsItWasOrAsItWasToBe)
                     {
                         EXPECT_EQ (cut.stored, before);
                         EXPECT_TRUE (cut.isAsBefore) << "the name and the marks";
+                        EXPECT_EQ (cut.listed, presetsIn (before)) << "listed as they stand, before the next start";
                     }
                 }
             }
@@ -328,6 +345,18 @@ TEST (InterruptedSaves, LeaveEachFileWholeAndListedAsItWasOrAsItWasToBe)
             EXPECT_TRUE (keepsTheDiskInOrder (done.steps));
             EXPECT_EQ (endsReached, 3) << "some cuts leave the old file, and later ones the new";
         }
+    }
+}
+
+TEST (InterruptedSaves, ChangeTheLetterCaseOnADiskWhoseEntriesFindAMovedFileForASecond)
+{
+    // As exFAT through FUSE: the new spelling still finds the old file once it has moved out of the way.
+    for (const auto& save : { saves[2], saves[3] })
+    {
+        SCOPED_TRACE (save.what);
+        const auto done = saveOn (save, { .ignoresLetterCase = true, .cachesEntries = true });
+        EXPECT_TRUE (done.saved);
+        expectSaved (save, done.stored);
     }
 }
 

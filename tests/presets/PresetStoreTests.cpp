@@ -1,3 +1,4 @@
+#include "presets/PresetFile.h"
 #include "presets/PresetFixture.h"
 #include "support/Locale.h"
 
@@ -383,5 +384,87 @@ TEST_F (Presets, NewInstancesStartFromInitOnceTheDefaultIsDamagedOrRemoved)
     EXPECT_TRUE (store.removeDefaultPreset());
     EXPECT_FALSE (store.hasDefaultPreset());
     expectInit();
+}
+} // namespace quenza::test
+
+namespace quenza::test
+{
+namespace
+{
+float storedMix (const juce::String& presetName)
+{
+    if (const auto sound = readPresetFile (getPresetsFolder().getChildFile (presetName + ".xml")))
+        for (const auto& [id, value] : sound->values)
+            if (id == "layerMix")
+                return value;
+
+    return -1.0f;
+}
+
+/** A disk that will not let a file take the name of the favourites, as when their file is locked or read-only. */
+struct MarksRefused final : DiskSteps
+{
+    bool allows (Step step, const juce::File& file) override
+    {
+        return ! isRefusing || step != Step::move || file.getFileName() != "Favourites.txt";
+    }
+
+    bool isRefusing = true;
+};
+} // namespace
+
+TEST_F (Presets, ASaveReplacesOnlyWhatTheUserWasAskedAbout)
+{
+    Instrument other;
+    set ("layerMix", 10.0f);
+    ASSERT_TRUE (store.savePreset ("Kick", {}));
+    store.setPresetName ("Another sound");
+
+    // The user is asked about "Kick" as it is; meanwhile another program saves over it, and then one saves a new
+    // preset under a name that the user was told was free.
+    const auto kick = store.findSaveTarget ("KICK"), hat = store.findSaveTarget ("Hat");
+    ASSERT_TRUE (kick && kick->needsAsking && hat && ! hat->file);
+    other.set ("layerMix", 50.0f);
+    ASSERT_TRUE (other.processor.presetStore.savePreset ("Kick", {})
+                 && other.processor.presetStore.savePreset ("Hat", {}));
+
+    set ("layerMix", 90.0f);
+    EXPECT_EQ (store.savePreset ("KICK", {}, kick), StoreChange::Outcome::replacedMeanwhile);
+    EXPECT_EQ (store.savePreset ("Hat", {}, hat), StoreChange::Outcome::replacedMeanwhile);
+    EXPECT_EQ (store.getCurrentPresetName(), "Another sound");
+    EXPECT_THAT (filesBelow (getPresetsFolder()), ElementsAre ("Hat.xml", "Kick.xml"));
+    EXPECT_EQ (storedMix ("Kick"), 50.0f);
+
+    // Asked again, about what stands now.
+    EXPECT_EQ (store.savePreset ("KICK", {}, store.findSaveTarget ("KICK")), StoreChange::Outcome::stored);
+    EXPECT_THAT (filesBelow (getPresetsFolder()), ElementsAre ("Hat.xml", "KICK.xml"));
+    EXPECT_EQ (storedMix ("KICK"), 90.0f);
+}
+
+TEST_F (Presets, AMarkThatCannotFollowARenameSaysSoAndFollowsBeforeTheNextChange)
+{
+    const auto favourites = [] { return Favourites (getDataFolder().getChildFile ("Favourites.txt")).getNames(); };
+    ASSERT_TRUE (store.savePreset ("Kick", {}) && store.toggleFavourite ("Kick"));
+
+    MarksRefused disk;
+
+    {
+        const DiskSteps::StandIn standIn (disk);
+        EXPECT_EQ (store.savePreset ("KICK", {}), StoreChange::Outcome::storedButMarkLeft);
+        EXPECT_EQ (store.listUserPresetNames(), juce::StringArray ("KICK"));
+        EXPECT_EQ (favourites(), juce::StringArray ("Kick"));
+
+        // A mark for the name that has gone is refused, and so is every change while the mark cannot follow.
+        EXPECT_EQ (store.toggleFavourite ("Kick"), StoreChange::Outcome::notStored);
+        EXPECT_EQ (store.savePreset ("Snare", {}), StoreChange::Outcome::notStored);
+        EXPECT_EQ (store.listUserPresetNames(), juce::StringArray ("KICK"));
+    }
+
+    // The next change moves the mark first.
+    EXPECT_EQ (store.savePreset ("Snare", {}), StoreChange::Outcome::stored);
+    EXPECT_EQ (favourites(), juce::StringArray ("KICK"));
+    EXPECT_THAT (filesBelow (getPresetsFolder()), ElementsAre ("KICK.xml", "Snare.xml"));
+    EXPECT_EQ (store.toggleFavourite ("Gone"), StoreChange::Outcome::presetGone);
+    EXPECT_EQ (favourites(), juce::StringArray ("KICK"));
 }
 } // namespace quenza::test

@@ -3,6 +3,7 @@
 #include "platform/DiskSteps.h"
 
 #include <functional>
+#include <map>
 #include <thread>
 
 namespace quenza::test
@@ -28,6 +29,7 @@ struct SteppedDiskOptions
     bool ignoresLetterCase = false;
     int alsoFailingStep = -1; // with failOneStep, a second fault
     Locking locking = Locking::local;
+    bool cachesEntries = false; // as FUSE does for a second: a name still finds the file that was last found under it
 
     /** Comes before each step of the thread that made the disk, with its number, as another program's work at that
         instant would.
@@ -70,6 +72,7 @@ private:
     const Options options;
     const std::thread::id owner = std::this_thread::get_id();
     std::vector<Taken> steps;
+    std::map<juce::String, FileIdentity> entries; // by folder and name in capitals
     const StandIn standIn { *this };
 };
 } // namespace quenza::test
