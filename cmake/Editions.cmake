@@ -8,7 +8,9 @@ endfunction()
 
 # Compiled once for all editions. Of the UI kit, only the theme knows which edition it is in.
 quenza_sources(core_sources src/platform src/engine src/parameters)
+list(FILTER core_sources EXCLUDE REGEX "/platform/native/")
 quenza_add_objects(quenza_core ${core_sources})
+target_link_libraries(quenza_core PUBLIC quenza_native)
 
 quenza_sources(ui_sources src/ui src/editor/widgets)
 list(FILTER ui_sources EXCLUDE REGEX "/ui/ThemeColours\\.cpp$")

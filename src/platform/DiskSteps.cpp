@@ -3,25 +3,6 @@
 #include <atomic>
 #include <mutex>
 
-#if JUCE_WINDOWS
-    #ifndef WIN32_LEAN_AND_MEAN
-        #define WIN32_LEAN_AND_MEAN
-    #endif
-    #ifndef NOMINMAX
-        #define NOMINMAX
-    #endif
-    #include <windows.h>
-#else
-    #include <cerrno>
-    #include <csignal>
-    #include <cstdio>
-    #include <dirent.h>
-    #include <fcntl.h>
-    #include <sys/file.h>
-    #include <sys/stat.h>
-    #include <unistd.h>
-#endif
-
 namespace quenza
 {
 namespace
@@ -49,89 +30,25 @@ juce::File found (const juce::File& file)
     return DiskSteps::current().find (file);
 }
 
-#if JUCE_WINDOWS
-using Handle = HANDLE;
-
-Handle handleOf (std::intptr_t handle)
+native::Path pathOf (const juce::File& file)
 {
-    return reinterpret_cast<Handle> (handle);
+    return native::Path (reinterpret_cast<const char8_t*> (file.getFullPathName().toRawUTF8()));
 }
 
-const wchar_t* nameOf (const juce::String& path)
+juce::String nameOf (const native::Path& path)
 {
-    return path.toWideCharPointer();
+    const auto name = path.u8string();
+    return juce::String::fromUTF8 (reinterpret_cast<const char*> (name.data()), static_cast<int> (name.size()));
 }
 
-std::optional<FileIdentity> identityOf (const BY_HANDLE_FILE_INFORMATION& info)
+native::Lock lockExclusively (const juce::File& file, native::Handle handle)
 {
-    return FileIdentity { info.dwVolumeSerialNumber,
-                          static_cast<std::uint64_t> (info.nFileIndexHigh) << 32 | info.nFileIndexLow };
+    // Asked of the handle itself, so that a stand-in for a network disk sees what the disk would.
+    if (! DiskSteps::current().locks (file, native::isOpenForWriting (handle)))
+        return native::Lock::unavailable;
+
+    return native::lockExclusively (handle);
 }
-
-/** Others may remove or rename the file meanwhile, as the holder does itself when it is done, but not open it. */
-Handle openHeld (const juce::File& file, DWORD access, DWORD disposition)
-{
-    const auto path = file.getFullPathName();
-    return CreateFileW (nameOf (path), access, FILE_SHARE_DELETE, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
-}
-
-/** A scanner or a sync tool that has the file open for a moment makes a move or a removal fail; such a step is tried
-    again for half a second before it counts as failed.
-*/
-template <typename Action>
-bool retriedWhileShared (Action&& action)
-{
-    for (auto attempt = 0;; ++attempt)
-    {
-        if (action() != 0)
-            return true;
-
-        const auto error = GetLastError();
-
-        if ((error != ERROR_SHARING_VIOLATION && error != ERROR_LOCK_VIOLATION) || attempt == 10)
-            return false;
-
-        Sleep (50);
-    }
-}
-#else
-enum class Lock
-{
-    exclusive,
-    heldByAnother,
-    unavailable // the disk cannot lock, or not so: nobody can tell who else holds the file
-};
-
-constexpr mode_t readAndWrite = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH; // less the umask
-
-Lock lockExclusively (const juce::File& file, int descriptor)
-{
-    // Asked of the descriptor itself, so that a stand-in for a network disk sees what the disk would.
-    const auto isOpenForWriting = (fcntl (descriptor, F_GETFL) & O_ACCMODE) != O_RDONLY;
-
-    if (! DiskSteps::current().locks (file, isOpenForWriting))
-        return Lock::unavailable;
-
-    for (;;)
-    {
-        if (flock (descriptor, LOCK_EX | LOCK_NB) == 0)
-            return Lock::exclusive;
-
-        if (errno != EINTR)
-            return errno == EWOULDBLOCK ? Lock::heldByAnother : Lock::unavailable;
-    }
-}
-
-int descriptorOf (std::intptr_t handle)
-{
-    return static_cast<int> (handle);
-}
-
-std::optional<FileIdentity> identityOf (const struct stat& status)
-{
-    return FileIdentity { static_cast<std::uint64_t> (status.st_dev), static_cast<std::uint64_t> (status.st_ino) };
-}
-#endif
 } // namespace
 
 juce::String newScratchKey()
@@ -172,7 +89,7 @@ HeldFile::HeldFile (juce::File heldFile, std::intptr_t osHandle, bool isExclusiv
 
 HeldFile::HeldFile (HeldFile&& other) noexcept
     : file (std::move (other.file)),
-      handle (std::exchange (other.handle, -1)),
+      handle (std::exchange (other.handle, native::noHandle)),
       exclusive (other.exclusive)
 {
 }
@@ -183,27 +100,16 @@ std::optional<HeldFile> HeldFile::create (const juce::File& file)
     if (! allows (Step::open, file) || identify (file))
         return std::nullopt;
 
-#if JUCE_WINDOWS
-    const auto handle = openHeld (file, GENERIC_READ | GENERIC_WRITE, CREATE_NEW);
+    const auto handle = native::createExclusively (pathOf (file));
 
-    if (handle == INVALID_HANDLE_VALUE)
+    if (handle == native::noHandle)
         return std::nullopt;
 
-    HeldFile held (file, reinterpret_cast<std::intptr_t> (handle),
-                   allows (Step::lock, file) && DiskSteps::current().locks (file, true));
-#else
-    const auto descriptor =
-        open (file.getFullPathName().toRawUTF8(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, readAndWrite);
+    const auto lock = allows (Step::lock, file) ? lockExclusively (file, handle) : native::Lock::unavailable;
+    HeldFile held (file, handle, lock == native::Lock::exclusive);
 
-    if (descriptor < 0)
+    if (lock == native::Lock::heldByAnother)
         return std::nullopt;
-
-    const auto lock = allows (Step::lock, file) ? lockExclusively (file, descriptor) : Lock::unavailable;
-    HeldFile held (file, descriptor, lock == Lock::exclusive);
-
-    if (lock == Lock::heldByAnother)
-        return std::nullopt;
-#endif
 
     // Another program that opened the name before this one held it may have taken it for left over, and removed it.
     if (! held.isStillNamed())
@@ -215,47 +121,20 @@ std::optional<HeldFile> HeldFile::create (const juce::File& file)
 HeldFile::Attempt HeldFile::tryToHold (const juce::File& file, Opening opening)
 {
     const auto name = found (file);
+    const auto opened = native::openToHold (pathOf (name), opening == Opening::existingOrNew);
 
-#if JUCE_WINDOWS
-    const auto handle =
-        openHeld (name, GENERIC_READ | GENERIC_WRITE, opening == Opening::existing ? OPEN_EXISTING : OPEN_ALWAYS);
+    if (opened.handle == native::noHandle)
+        return { std::nullopt, opened.isHeldByAnother };
 
-    if (handle == INVALID_HANDLE_VALUE)
-        return { std::nullopt, GetLastError() == ERROR_SHARING_VIOLATION };
+    const auto lock = lockExclusively (name, opened.handle);
 
-    if (GetFileType (handle) != FILE_TYPE_DISK)
+    if (lock == native::Lock::heldByAnother)
     {
-        CloseHandle (handle);
-        return {};
-    }
-
-    // Nobody else opens it while it is open so, where the disk keeps to that.
-    return { HeldFile (name, reinterpret_cast<std::intptr_t> (handle), DiskSteps::current().locks (name, true)) };
-#else
-    // For writing too, since some disks lock nothing else exclusively; not blocking, in case a pipe stands there.
-    const auto flags = O_RDWR | O_NONBLOCK | O_CLOEXEC | (opening == Opening::existingOrNew ? O_CREAT : 0);
-    const auto descriptor = open (name.getFullPathName().toRawUTF8(), flags, readAndWrite);
-    struct stat status = {};
-
-    if (descriptor < 0)
-        return {};
-
-    if (fstat (descriptor, &status) != 0 || ! S_ISREG (status.st_mode))
-    {
-        close (descriptor);
-        return {};
-    }
-
-    const auto lock = lockExclusively (name, descriptor);
-
-    if (lock == Lock::heldByAnother)
-    {
-        close (descriptor);
+        native::close (opened.handle);
         return { std::nullopt, true };
     }
 
-    return { HeldFile (name, descriptor, lock == Lock::exclusive) };
-#endif
+    return { HeldFile (name, opened.handle, lock == native::Lock::exclusive) };
 }
 
 std::optional<HeldFile> HeldFile::hold (const juce::File& file)
@@ -265,136 +144,39 @@ std::optional<HeldFile> HeldFile::hold (const juce::File& file)
 
 HeldFile::~HeldFile()
 {
-    if (handle == -1)
-        return;
-
-#if JUCE_WINDOWS
-    CloseHandle (handleOf (handle));
-#else
-    close (descriptorOf (handle));
-#endif
+    if (handle != native::noHandle)
+        native::close (handle);
 }
 
 bool HeldFile::write (const void* data, std::size_t numBytes)
 {
-    if (! allows (Step::write, file))
-        return false;
-
-    for (const auto* bytes = static_cast<const char*> (data); numBytes > 0;)
-    {
-#if JUCE_WINDOWS
-        DWORD written = 0;
-        const auto chunk = static_cast<DWORD> (std::min<std::size_t> (numBytes, 1 << 30));
-
-        if (! WriteFile (handleOf (handle), bytes, chunk, &written, nullptr) || written == 0)
-            return false;
-#else
-        const auto written = ::write (descriptorOf (handle), bytes, numBytes);
-
-        if (written < 0 && errno == EINTR)
-            continue;
-
-        if (written <= 0)
-            return false;
-#endif
-
-        bytes += written;
-        numBytes -= static_cast<std::size_t> (written);
-    }
-
-    return true;
+    return allows (Step::write, file) && native::writeAll (handle, data, numBytes);
 }
 
 bool HeldFile::flush()
 {
-    if (! allows (Step::flush, file))
-        return false;
-
-#if JUCE_WINDOWS
-    return FlushFileBuffers (handleOf (handle)) != 0;
-#else
-    return fsync (descriptorOf (handle)) == 0;
-#endif
+    return allows (Step::flush, file) && native::flush (handle);
 }
 
 std::optional<juce::MemoryBlock> HeldFile::read() const
 {
-    juce::MemoryBlock bytes;
+    const auto bytes = native::readAll (handle, largestReadBytes);
 
-#if JUCE_WINDOWS
-    LARGE_INTEGER size {};
-
-    if (! GetFileSizeEx (handleOf (handle), &size) || size.QuadPart > largestReadBytes
-        || SetFilePointer (handleOf (handle), 0, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER)
+    if (! bytes)
         return std::nullopt;
 
-    bytes.setSize (static_cast<std::size_t> (size.QuadPart));
-    DWORD numRead = 0;
-
-    if (! ReadFile (handleOf (handle), bytes.getData(), static_cast<DWORD> (bytes.getSize()), &numRead, nullptr))
-        return std::nullopt;
-
-    bytes.setSize (numRead);
-#else
-    struct stat status = {};
-
-    if (fstat (descriptorOf (handle), &status) != 0 || status.st_size > largestReadBytes)
-        return std::nullopt;
-
-    bytes.setSize (static_cast<std::size_t> (status.st_size));
-    std::size_t numRead = 0;
-
-    while (numRead < bytes.getSize())
-    {
-        const auto result = pread (descriptorOf (handle), static_cast<char*> (bytes.getData()) + numRead,
-                                   bytes.getSize() - numRead, static_cast<off_t> (numRead));
-
-        if (result < 0 && errno == EINTR)
-            continue;
-
-        if (result < 0)
-            return std::nullopt;
-
-        if (result == 0)
-            break;
-
-        numRead += static_cast<std::size_t> (result);
-    }
-
-    bytes.setSize (numRead);
-#endif
-
-    return bytes;
+    return juce::MemoryBlock (bytes->data(), bytes->size());
 }
 
 std::optional<FileIdentity> HeldFile::getIdentity() const
 {
-#if JUCE_WINDOWS
-    BY_HANDLE_FILE_INFORMATION info {};
-
-    if (! GetFileInformationByHandle (handleOf (handle), &info))
-        return std::nullopt;
-
-    return identityOf (info);
-#else
-    struct stat status = {};
-
-    if (fstat (descriptorOf (handle), &status) != 0)
-        return std::nullopt;
-
-    return identityOf (status);
-#endif
+    return native::identify (handle);
 }
 
 bool HeldFile::isStillNamed() const
 {
-#if JUCE_WINDOWS
-    FILE_STANDARD_INFO info {};
-
-    if (! GetFileInformationByHandleEx (handleOf (handle), FileStandardInfo, &info, sizeof (info))
-        || info.DeletePending)
+    if (native::isRemovalPending (handle))
         return false;
-#endif
 
     const auto identity = getIdentity();
     return identity && identity == identify (file);
@@ -403,31 +185,7 @@ bool HeldFile::isStillNamed() const
 //==============================================================================
 std::optional<FileIdentity> identify (const juce::File& file)
 {
-    const auto path = found (file).getFullPathName();
-
-#if JUCE_WINDOWS
-    const auto handle = CreateFileW (nameOf (path), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                     OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-
-    if (handle == INVALID_HANDLE_VALUE)
-        return std::nullopt;
-
-    BY_HANDLE_FILE_INFORMATION info {};
-    const auto isKnown = GetFileInformationByHandle (handle, &info) != 0;
-    CloseHandle (handle);
-
-    if (! isKnown)
-        return std::nullopt;
-
-    return identityOf (info);
-#else
-    struct stat status = {};
-
-    if (lstat (path.toRawUTF8(), &status) != 0)
-        return std::nullopt;
-
-    return identityOf (status);
-#endif
+    return native::identify (pathOf (found (file)));
 }
 
 std::optional<juce::Array<juce::File>> listFolder (const juce::File& folder, const juce::String& wildcard)
@@ -435,63 +193,19 @@ std::optional<juce::Array<juce::File>> listFolder (const juce::File& folder, con
     if (! allows (Step::list, folder))
         return std::nullopt;
 
+    const auto names = native::listFiles (pathOf (folder));
+
+    if (! names)
+        return std::nullopt;
+
     // As JUCE's own listings match, on every system.
     juce::Array<juce::File> files;
-    const auto add = [&] (const juce::String& name)
-    {
-        if (name != "." && name != ".." && name.matchesWildcard (wildcard, true))
+
+    for (const auto& path : *names)
+        if (const auto name = nameOf (path); name.matchesWildcard (wildcard, true))
             files.add (folder.getChildFile ("./" + name));
-    };
 
-#if JUCE_WINDOWS
-    WIN32_FIND_DATAW entry {};
-    const auto pattern = folder.getChildFile ("*").getFullPathName();
-    const auto search = FindFirstFileW (nameOf (pattern), &entry);
-
-    if (search == INVALID_HANDLE_VALUE)
-    {
-        const auto error = GetLastError();
-        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || error == ERROR_DIRECTORY
-                   ? std::optional (files)
-                   : std::nullopt;
-    }
-
-    do
-        if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
-            add (juce::String (entry.cFileName));
-    while (FindNextFileW (search, &entry));
-
-    const auto isComplete = GetLastError() == ERROR_NO_MORE_FILES;
-    FindClose (search);
-#else
-    auto* const stream = opendir (folder.getFullPathName().toRawUTF8());
-
-    // Nothing that stands there is a folder.
-    if (stream == nullptr)
-        return errno == ENOENT || errno == ENOTDIR ? std::optional (files) : std::nullopt;
-
-    errno = 0;
-
-    while (const auto* entry = readdir (stream)) // NOLINT(concurrency-mt-unsafe): the stream is this call's alone
-    {
-        struct stat status = {};
-        const auto name = juce::String::fromUTF8 (entry->d_name);
-
-        // Links count as what they lead to, as they do for everybody else who opens the folder.
-        if (entry->d_type == DT_REG
-            || ((entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK)
-                && stat ((folder.getFullPathName() + "/" + name).toRawUTF8(), &status) == 0
-                && S_ISREG (status.st_mode)))
-            add (name);
-
-        errno = 0;
-    }
-
-    const auto isComplete = errno == 0;
-    closedir (stream);
-#endif
-
-    return isComplete ? std::optional (files) : std::nullopt;
+    return files;
 }
 
 bool moveWithoutReplacing (const juce::File& from, const juce::File& to, std::optional<FileIdentity> movedAway)
@@ -503,37 +217,14 @@ bool moveWithoutReplacing (const juce::File& from, const juce::File& to, std::op
     if ((standing && standing != movedAway) || ! allows (Step::move, to))
         return false;
 
-    const auto source = found (from).getFullPathName();
-    const auto& target = to.getFullPathName();
+    const auto source = pathOf (found (from)), target = pathOf (to);
 
     // An entry that the disk keeps for a file that has left the name: a move that may replace passes over it, and
     // replaces nothing that anybody holds.
     if (standing)
-    {
-#if JUCE_WINDOWS
-        return retriedWhileShared (
-            [&] {
-                return MoveFileExW (nameOf (source), nameOf (target),
-                                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-            });
-#else
-        return std::rename (source.toRawUTF8(), target.toRawUTF8()) == 0;
-#endif
-    }
+        return native::moveReplacing (source, target);
 
-#if JUCE_WINDOWS
-    return retriedWhileShared ([&] { return MoveFileExW (nameOf (source), nameOf (target), MOVEFILE_WRITE_THROUGH); });
-#else
-    #if JUCE_LINUX
-    if (renameat2 (AT_FDCWD, source.toRawUTF8(), AT_FDCWD, target.toRawUTF8(), RENAME_NOREPLACE) == 0)
-        return true;
-
-    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
-        return false;
-    #endif
-
-    return std::rename (source.toRawUTF8(), target.toRawUTF8()) == 0;
-#endif
+    return native::moveWithoutReplacing (source, target);
 }
 
 bool moveReplacing (const juce::File& from, const juce::File& to, std::optional<FileIdentity> expected)
@@ -544,90 +235,26 @@ bool moveReplacing (const juce::File& from, const juce::File& to, std::optional<
     if (identify (to) != expected || ! allows (Step::move, to))
         return false;
 
-    const auto source = found (from).getFullPathName(), target = found (to).getFullPathName();
-
-#if JUCE_WINDOWS
-    return retriedWhileShared (
-        [&]
-        { return MoveFileExW (nameOf (source), nameOf (target), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH); });
-#else
-    return std::rename (source.toRawUTF8(), target.toRawUTF8()) == 0;
-#endif
+    return native::moveReplacing (pathOf (found (from)), pathOf (found (to)));
 }
 
 bool removeFile (const juce::File& file)
 {
-    if (! allows (Step::remove, file))
-        return false;
-
-    const auto path = found (file).getFullPathName();
-
-#if JUCE_WINDOWS
-    return retriedWhileShared ([&] { return DeleteFileW (nameOf (path)); });
-#else
-    return unlink (path.toRawUTF8()) == 0;
-#endif
+    return allows (Step::remove, file) && native::removeFile (pathOf (found (file)));
 }
 
 bool flushFolder (const juce::File& folder)
 {
-    if (! allows (Step::flushFolder, folder))
-        return false;
-
-#if JUCE_WINDOWS
-    const auto path = folder.getFullPathName();
-    const auto handle =
-        CreateFileW (nameOf (path), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                     OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-
-    // Where a folder cannot be opened so or flushed on its own, every move is written through at least.
-    if (handle == INVALID_HANDLE_VALUE)
-        return GetLastError() == ERROR_ACCESS_DENIED;
-
-    const auto isFlushed = FlushFileBuffers (handle) != 0 || GetLastError() == ERROR_INVALID_FUNCTION;
-    CloseHandle (handle);
-    return isFlushed;
-#else
-    const auto descriptor = open (folder.getFullPathName().toRawUTF8(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-
-    if (descriptor < 0)
-        return false;
-
-    // A disk that cannot flush a folder's names on their own says so; there is nothing more to ask of it.
-    const auto isFlushed = fsync (descriptor) == 0 || errno == EINVAL;
-    close (descriptor);
-    return isFlushed;
-#endif
+    return allows (Step::flushFolder, folder) && native::flushFolder (pathOf (folder));
 }
 
 std::uint64_t currentProcessId()
 {
-#if JUCE_WINDOWS
-    return GetCurrentProcessId();
-#else
-    return static_cast<std::uint64_t> (getpid());
-#endif
+    return native::currentProcessId();
 }
 
 bool isProcessRunning (std::uint64_t processId)
 {
-#if JUCE_WINDOWS
-    const auto process = OpenProcess (SYNCHRONIZE, FALSE, static_cast<DWORD> (processId));
-
-    // One that we may not ask after is running, as is one whose number cannot be a process's.
-    if (process == nullptr)
-        return GetLastError() != ERROR_INVALID_PARAMETER;
-
-    const auto isRunning = WaitForSingleObject (process, 0) == WAIT_TIMEOUT;
-    CloseHandle (process);
-    return isRunning;
-#else
-    const auto id = static_cast<pid_t> (processId);
-
-    if (id <= 0 || static_cast<std::uint64_t> (id) != processId)
-        return true;
-
-    return kill (id, 0) == 0 || errno != ESRCH;
-#endif
+    return native::isProcessRunning (processId);
 }
 } // namespace quenza

@@ -1,18 +1,13 @@
 #pragma once
 
+#include "platform/native/NativeFiles.h"
+
 #include <juce_core/juce_core.h>
 
 #include <optional>
 
 namespace quenza
 {
-/** One file as the disk knows it, whatever name it was reached by. */
-struct FileIdentity
-{
-    std::uint64_t volume = 0, index = 0;
-    bool operator== (const FileIdentity&) const = default;
-};
-
 /** The single steps by which our files reach the disk, each as one call to the system. The rules for writing and
     moving files safely are built on these alone.
 
