@@ -39,3 +39,28 @@ with_display() {
             "$@"' bash "$@"
     fi
 }
+
+# Builds the tests that need no JUCE as a static 64-bit Windows program, with GoogleTest from Debian's sources.
+build_windows_tests() {
+    cd "$root"
+
+    [[ -f build/windows/build.ninja ]] \
+        || step "Configuring the Windows build" "Mend what CMake reports above, then run this again." \
+            cmake -S tests/native -B build/windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
+            -DCMAKE_TOOLCHAIN_FILE="$root/cmake/MinGW.cmake"
+
+    cmake --build build/windows || fail "Failed: the Windows build. The compiler's message is above."
+}
+
+# run_under_wine PROGRAM ARGUMENTS...: runs a Windows program without a display, in a Wine prefix of its own that goes
+# when it is done. Debian keeps Wine's loader off the PATH.
+run_under_wine() {
+    local wine=/usr/lib/wine/wine64 prefix status=0
+    [[ -x $wine ]] || wine=$(command -v wine64) || fail "No wine64: run scripts/setup --windows."
+
+    prefix=$(mktemp -d)
+    WINEPREFIX=$prefix WINEDEBUG=-all env -u DISPLAY -u WAYLAND_DISPLAY "$wine" "$@" || status=$?
+    WINEPREFIX=$prefix "$(dirname "$wine")/wineserver" -k 2>/dev/null || true
+    rm -rf "$prefix"
+    return "$status"
+}
