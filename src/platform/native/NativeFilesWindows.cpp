@@ -214,10 +214,12 @@ std::optional<std::vector<Path>> listFiles (const Path& folder)
     WIN32_FIND_DATAW entry {};
     const auto search = FindFirstFileW ((folder / L"*").c_str(), &entry);
 
+    // Nothing that stands there is a folder. Where a file does, some systems call the name within it invalid.
     if (search == INVALID_HANDLE_VALUE)
     {
         const auto error = GetLastError();
         return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || error == ERROR_DIRECTORY
+                       || error == ERROR_INVALID_NAME
                    ? std::optional (names)
                    : std::nullopt;
     }
