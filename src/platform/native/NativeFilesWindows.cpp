@@ -37,7 +37,8 @@ HANDLE openHeld (const Path& file, DWORD disposition)
 }
 
 /** A scanner or a sync tool that has the file open for a moment makes a move or a removal fail; such a step is tried
-    again for half a second before it counts as failed.
+    again for half a second before it counts as failed. A replace onto a file that is open fails as denied, not as
+    shared.
 */
 template <typename Action>
 bool retriedWhileShared (Action&& action)
@@ -51,8 +52,10 @@ bool retriedWhileShared (Action&& action)
             return true;
 
         const auto error = GetLastError();
+        const auto isShared =
+            error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION || error == ERROR_ACCESS_DENIED;
 
-        if ((error != ERROR_SHARING_VIOLATION && error != ERROR_LOCK_VIOLATION) || attempt == numRetries)
+        if (! isShared || attempt == numRetries)
             return false;
 
         Sleep (pauseMs);
