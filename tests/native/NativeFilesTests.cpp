@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 
 #ifdef _WIN32
     #ifndef WIN32_LEAN_AND_MEAN
@@ -25,7 +26,7 @@
     #include <sys/wait.h>
     #include <unistd.h>
 
-extern char** environ;
+extern char** environ; // NOLINT(readability-redundant-declaration): not every C library declares it
 #endif
 
 namespace quenza::native
@@ -202,7 +203,7 @@ private:
 class UnreadableFolder
 {
 public:
-    explicit UnreadableFolder (const fs::path& folderToHide) : folder (folderToHide)
+    explicit UnreadableFolder (fs::path folderToHide) : folder (std::move (folderToHide))
     {
         chmod (folder.c_str(), S_IWUSR | S_IXUSR);
 
