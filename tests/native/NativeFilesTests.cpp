@@ -168,6 +168,11 @@ public:
         return handle != noHandle;
     }
 
+    Handle getHandle() const
+    {
+        return handle;
+    }
+
     void finish()
     {
         if (handle != noHandle)
@@ -241,6 +246,11 @@ TEST (NativeFiles, CreatesAFileOnlyWhereNoneStands)
     EXPECT_EQ (createExclusively (scratch.folder), noHandle);
     EXPECT_EQ (readText (standing), "kept");
     close (handle);
+
+    // As an NFS client's disk asks, which locks only a file that is open for writing.
+    const Scanner reader (standing);
+    ASSERT_TRUE (reader.isScanning());
+    EXPECT_FALSE (isOpenForWriting (reader.getHandle()));
 }
 
 TEST (NativeFiles, OpensOnlyFilesToHold)
