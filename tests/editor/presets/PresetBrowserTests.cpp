@@ -240,6 +240,27 @@ TEST_F (Browser, AStarThatCannotBeStoredSaysSoAndShowsWhatIsStored)
     EXPECT_EQ (shownNames(), juce::StringArray ("Zq wet")) << "the keys are the search's again";
 }
 
+TEST_F (Browser, AStarForAPresetThatAnotherProgramRenamedIsRefusedAndTheListIsReadAgain)
+{
+    search ("zq");
+    ASSERT_EQ (shownNames(), juce::StringArray ("Zq dry", "Zq tight", "Zq wet"));
+    ASSERT_TRUE (Instrument().processor.presetStore.savePreset ("ZQ WET", {}));
+
+    window.click (star (2));
+    const auto* dialog = findDescendant<PresetDialog> (*editor);
+    ASSERT_NE (dialog, nullptr);
+    EXPECT_EQ (dialog->getName(), "Favourite not saved");
+    EXPECT_TRUE (dialog->getDescription().contains ("renamed or removed"));
+    EXPECT_EQ (shownNames(), juce::StringArray ("Zq dry", "Zq tight", "ZQ WET"));
+    EXPECT_TRUE (store.getFavourites().isEmpty());
+
+    window.pressKey (Key::returnKey);
+    deliverMessages();
+    deliverMessages();
+    window.click (star (2));
+    EXPECT_EQ (store.getFavourites(), juce::StringArray ("ZQ WET"));
+}
+
 TEST_F (Browser, EnterEscapeADoubleClickOnARowAndAClickOutsideCloseIt)
 {
     window.pressKey (Key (Key::escapeKey, juce::ModifierKeys::shiftModifier, 0));

@@ -1,6 +1,8 @@
 #include "PresetUiFixture.h"
 #include "presets/PresetFile.h"
 
+#include <future>
+
 namespace quenza::test
 {
 namespace
@@ -101,6 +103,63 @@ TEST_F (Saving, AFailedSaveSaysSoAndKeepsTheNameForAnotherTry)
     answer (juce::KeyPress::returnKey);
     EXPECT_EQ (dialog(), nullptr);
     EXPECT_EQ (PresetStore::listUserPresetNames(), juce::StringArray ("My hit"));
+}
+
+TEST_F (Saving, WhileAnotherProgramChangesThePresetsSaysSoAndKeepsTheNameForAnotherTry)
+{
+    // It holds the folder's lock for longer than a save waits.
+    std::promise<void> done;
+    std::promise<void> held;
+    auto other = std::async (std::launch::async,
+                             [&]
+                             {
+                                 const auto lock = lockFolderForWriting (getDataFolder());
+                                 held.set_value();
+                                 done.get_future().wait();
+                             });
+    held.get_future().wait();
+
+    saveAs ("My hit");
+    ASSERT_NE (dialog(), nullptr);
+    EXPECT_TRUE (dialog()->getDescription().contains ("Another program is changing your presets"));
+    EXPECT_EQ (typedName(), "My hit");
+    EXPECT_EQ (name(), "Init");
+
+    done.set_value();
+    other.wait();
+    answer (juce::KeyPress::returnKey);
+    EXPECT_EQ (dialog(), nullptr);
+    EXPECT_EQ (PresetStore::listUserPresetNames(), juce::StringArray ("My hit"));
+}
+
+TEST_F (Saving, OverAPresetThatAnotherProgramSavedAfterTheQuestionAsksAgain)
+{
+    saveAs ("My hit");
+    click (Zone::dice);
+    saveAs ("MY HIT");
+    ASSERT_EQ (find<PresetDialog>().getName(), "Replace preset?");
+
+    // Meanwhile another program saves its own sound under the name.
+    Instrument other ({ { "layerMix", 77.0f } });
+    ASSERT_TRUE (other.processor.presetStore.savePreset ("My hit", {}));
+    const auto theirs = getPresetsFolder().getChildFile ("My hit.xml").loadFileAsString();
+
+    window.click (*dialog()->getButton ("Replace"));
+    deliverMessages();
+    deliverMessages();
+    ASSERT_EQ (find<PresetDialog>().getName(), "Save preset");
+    EXPECT_TRUE (dialog()->getDescription().contains ("Another program has just saved a preset under this name"));
+    EXPECT_EQ (getPresetsFolder().getChildFile ("My hit.xml").loadFileAsString(), theirs);
+    EXPECT_EQ (name(), "Dice 1");
+
+    // Asked again, about their preset this time.
+    answer (juce::KeyPress::returnKey);
+    ASSERT_EQ (find<PresetDialog>().getName(), "Replace preset?");
+    window.click (*dialog()->getButton ("Replace"));
+    deliverMessages();
+    deliverMessages();
+    EXPECT_EQ (dialog(), nullptr);
+    EXPECT_THAT (filesBelow (getPresetsFolder()), testing::ElementsAre ("MY HIT.xml"));
 }
 
 TEST_F (Saving, ARenameThatCannotBeDoneSaysSoAndKeepsThePreset)
