@@ -208,13 +208,13 @@ std::optional<juce::Array<juce::File>> listFolder (const juce::File& folder, con
     return files;
 }
 
-bool moveWithoutReplacing (const juce::File& from, const juce::File& to, std::optional<FileIdentity> movedAway)
+bool moveWithoutReplacing (const juce::File& from, const juce::File& to, std::optional<FileIdentity> staleEntry)
 {
     // The check comes first for the disks that ignore letter case, and is all that a disk without an exclusive move
     // allows. A move that it stops is no step.
     const auto standing = identify (to);
 
-    if ((standing && standing != movedAway) || ! allows (Step::move, to))
+    if ((standing && standing != staleEntry) || ! allows (Step::move, to))
         return false;
 
     const auto source = pathOf (found (from)), target = pathOf (to);

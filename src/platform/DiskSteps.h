@@ -135,11 +135,11 @@ std::optional<FileIdentity> identify (const juce::File& file);
 std::optional<juce::Array<juce::File>> listFolder (const juce::File& folder, const juce::String& wildcard);
 
 /** Never replaces a file: fails when the target names one, in whatever letter case the disk finds it. A disk that
-    caches its entries, as FUSE does for a second, may still find a file that has left the name under it: where that is
-    `movedAway` itself, the name counts as free.
+    caches its entries, as FUSE does for a second, may still answer for a name that its file has left: pass what it
+    finds there as `staleEntry`, and the name counts as free.
 */
 [[nodiscard]] bool moveWithoutReplacing (const juce::File& from, const juce::File& to,
-                                         std::optional<FileIdentity> movedAway = {});
+                                         std::optional<FileIdentity> staleEntry = {});
 
 /** Replaces the target only while it is the file expected, or nothing when none is. */
 [[nodiscard]] bool moveReplacing (const juce::File& from, const juce::File& to, std::optional<FileIdentity> expected);

@@ -156,6 +156,20 @@ std::optional<bool> isTakenByAnother (const juce::File& name, const juce::File& 
     return std::ranges::any_of (*files, isOther);
 }
 
+/** What a disk that caches its entries still finds under the name while the folder lists nothing there in any letter
+    case: the entry of a file that has just left it, as FUSE keeps one for a second, numbering each spelling of a name
+    apart. None where the name is free, or where anything is listed under it.
+*/
+std::optional<FileIdentity> staleEntryUnder (const juce::File& name)
+{
+    const auto standing = identify (name);
+    const auto files = standing ? listFolder (name.getParentDirectory(), "*") : std::nullopt;
+    const auto isListed = [&] (const juce::File& each)
+    { return equalIgnoringLetterCase (each.getFileName(), name.getFileName()); };
+
+    return files && std::ranges::none_of (*files, isListed) ? standing : std::nullopt;
+}
+
 enum class Outcome
 {
     renamed,
@@ -168,7 +182,7 @@ enum class Outcome
 */
 Outcome finishWithOldFileAside (const RenameFiles& files, const juce::File& from, const juce::File& to)
 {
-    if (identify (files.newText) && moveWithoutReplacing (files.newText, to, identify (files.oldFile)))
+    if (identify (files.newText) && moveWithoutReplacing (files.newText, to, staleEntryUnder (to)))
         return flushFolder (files.folder) ? Outcome::renamed : Outcome::stuck;
 
     if (! identify (files.newText))
@@ -331,9 +345,7 @@ Renamed renameWithNewText (const juce::File& from, const juce::File& to, const j
 {
     const auto folder = from.getParentDirectory();
     const RenameFiles files (folder, newScratchKey());
-    const auto oldFile = identify (from);
-
-    if (! oldFile || isTakenByAnother (to, from).value_or (true))
+    if (! identify (from) || isTakenByAnother (to, from).value_or (true))
         return Renamed::no;
 
     // Both held to the end, so that no other program that opens the folder meanwhile takes the rename for stopped.
@@ -350,8 +362,8 @@ Renamed renameWithNewText (const juce::File& from, const juce::File& to, const j
     }
 
     // Each move is on the disk before the next, so that a power cut cannot keep the later one alone.
-    if (! flushFolder (folder) || ! lock.isStillHeld() || ! moveWithoutReplacing (files.newText, to, oldFile)
-        || ! flushFolder (folder))
+    if (! flushFolder (folder) || ! lock.isStillHeld()
+        || ! moveWithoutReplacing (files.newText, to, staleEntryUnder (to)) || ! flushFolder (folder))
         return takeBack (files, *newText, from, to, follow);
 
     newText.reset();
