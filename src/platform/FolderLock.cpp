@@ -225,7 +225,7 @@ std::pair<State, std::optional<HeldFile>> lockTheFile (const juce::File& folder,
 }
 } // namespace
 
-FolderLock::FolderLock (const juce::File& folderToLock, std::chrono::milliseconds patience) : folder (folderToLock)
+FolderLock::FolderLock (juce::File folderToLock, std::chrono::milliseconds patience) : folder (std::move (folderToLock))
 {
     const auto deadline = Clock::now() + patience;
     const auto path = folder.getFullPathName();

@@ -27,7 +27,7 @@ public:
     };
 
     /** Waits for another holder as long as the patience lasts. Creates nothing where the folder is missing. */
-    FolderLock (const juce::File& folder, std::chrono::milliseconds patience);
+    FolderLock (juce::File folder, std::chrono::milliseconds patience);
     ~FolderLock();
 
     State getState() const noexcept { return state; }
