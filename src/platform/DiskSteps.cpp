@@ -35,10 +35,20 @@ native::Path pathOf (const juce::File& file)
     return native::Path (reinterpret_cast<const char8_t*> (file.getFullPathName().toRawUTF8()));
 }
 
+/** From the system's own string: a name on Windows need not be whole UTF-16, which a conversion to UTF-8 throws at. */
+[[maybe_unused]] juce::String fromSystemString (const char* name)
+{
+    return juce::String::fromUTF8 (name);
+}
+
+[[maybe_unused]] juce::String fromSystemString (const wchar_t* name)
+{
+    return juce::String (name);
+}
+
 juce::String nameOf (const native::Path& path)
 {
-    const auto name = path.u8string();
-    return juce::String::fromUTF8 (reinterpret_cast<const char*> (name.data()), static_cast<int> (name.size()));
+    return fromSystemString (path.c_str());
 }
 
 native::Lock lockExclusively (const juce::File& file, native::Handle handle)
@@ -108,10 +118,16 @@ std::optional<HeldFile> HeldFile::create (const juce::File& file)
     const auto lock = allows (Step::lock, file) ? lockExclusively (file, handle) : native::Lock::unavailable;
     HeldFile held (file, handle, lock == native::Lock::exclusive);
 
+    // Another program that opened the name before this one held it has taken it for left over, and may have removed
+    // it; what it has not, this removes, as it would.
     if (lock == native::Lock::heldByAnother)
-        return std::nullopt;
+    {
+        if (held.isStillNamed())
+            std::ignore = removeFile (file);
 
-    // Another program that opened the name before this one held it may have taken it for left over, and removed it.
+        return std::nullopt;
+    }
+
     if (! held.isStillNamed())
         return std::nullopt;
 

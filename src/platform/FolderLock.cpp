@@ -68,27 +68,31 @@ juce::String thisMachine()
     return juce::SystemStats::getComputerName().replaceCharacters ("\r\n", "  ");
 }
 
-bool isOlderThanAnyChange (juce::int64 madeAtMs)
+bool isOlderThan (juce::int64 madeAtMs, std::chrono::milliseconds age)
 {
-    const auto longest = std::chrono::duration_cast<std::chrono::milliseconds> (FolderLock::longestHold).count();
-    return juce::Time::currentTimeMillis() - madeAtMs > longest;
+    return juce::Time::currentTimeMillis() - madeAtMs > age.count();
 }
 
-/** Whether the holder that the file names is gone. A lock of this process that none of its threads holds, as this one
-    is about to take it, was left by a change that was cut short.
+/** Whether the holder that the file names is gone. `isUnlockedHere` says that the disk let this process lock the file,
+    so that no program of this machine has it locked. A lock of this process that none of its threads holds, as this
+    one is about to take it, was left by a change that was cut short.
 */
-bool isLeftBehind (const juce::File& file, const std::optional<juce::MemoryBlock>& text)
+bool isLeftBehind (const juce::File& file, const std::optional<juce::MemoryBlock>& text, bool isUnlockedHere)
 {
     const auto holder = text ? Holder::fromText (text->toString()) : std::nullopt;
 
+    // One that says nothing of its holder yet was left so, or is being made: whoever makes one locks it first, and
+    // finding it locked now by this process, gives it up.
     if (! holder)
-        return isOlderThanAnyChange (file.getLastModificationTime().toMilliseconds());
+        return isUnlockedHere || isOlderThan (file.getLastModificationTime().toMilliseconds(), FolderLock::longestHold);
 
+    // Another machine's lock may not reach here, as on a network disk that locks for each of its clients alone.
     if (holder->machine == thisMachine()
-        && (holder->process == currentProcessId() || ! isProcessRunning (holder->process)))
+        && ((isUnlockedHere && holder->isLocked) || holder->process == currentProcessId()
+            || ! isProcessRunning (holder->process)))
         return true;
 
-    return isOlderThanAnyChange (holder->madeAtMs);
+    return isOlderThan (holder->madeAtMs, FolderLock::longestHold);
 }
 
 enum class Taking
@@ -133,14 +137,12 @@ Taking judgeExisting (const juce::File& file, std::optional<FileIdentity> standi
     {
         const auto& held = *attempt.held;
 
-        if (held.getIdentity() != standing)
+        // Gone from its name since it was found: whoever let it go or broke it is done with it.
+        if (! held.isStillNamed())
             return Taking::again;
 
-        // Its holder locked it, and the lock has gone with the holder.
-        const auto text = held.read();
-        const auto holder = text ? Holder::fromText (text->toString()) : std::nullopt;
-        const auto isGone = (held.isExclusive() && (! holder || holder->isLocked)) || isLeftBehind (file, text);
-        return isGone ? breakLock (file, standing) : Taking::heldElsewhere;
+        return isLeftBehind (file, held.read(), held.isExclusive()) ? breakLock (file, held.getIdentity())
+                                                                    : Taking::heldElsewhere;
     }
 
     if (! standing)
@@ -152,8 +154,8 @@ Taking judgeExisting (const juce::File& file, std::optional<FileIdentity> standi
 
     juce::MemoryBlock text;
     const auto isRead = file.getSize() <= (1 << 16) && file.loadFileAsData (text);
-    return isLeftBehind (file, isRead ? std::optional (text) : std::nullopt) ? breakLock (file, standing)
-                                                                             : Taking::heldElsewhere;
+    return isLeftBehind (file, isRead ? std::optional (text) : std::nullopt, false) ? breakLock (file, standing)
+                                                                                    : Taking::heldElsewhere;
 }
 
 /** One try at making the lock's file, or at telling who has it. */
@@ -188,7 +190,8 @@ std::pair<Taking, std::optional<HeldFile>> takeOnce (const juce::File& file)
 std::pair<State, std::optional<HeldFile>> lockTheFile (const juce::File& folder, Clock::time_point deadline)
 {
     auto file = folder.getChildFile (FolderLock::fileName);
-    auto triesLeft = 8; // at breaking what stood there, or at making a file that cannot be made
+    constexpr auto maxTries = 8; // at breaking what stood there, or at making a file that cannot be made, in a row
+    auto triesLeft = maxTries;
 
     for (;;)
     {
@@ -209,12 +212,16 @@ std::pair<State, std::optional<HeldFile>> lockTheFile (const juce::File& folder,
                 [[fallthrough]];
 
             case Taking::again:
-                if (--triesLeft > 0)
-                    continue;
+                if (--triesLeft == 0)
+                    return { taking == Taking::unusable ? State::unavailable : State::heldElsewhere, std::nullopt };
 
-                return { taking == Taking::unusable ? State::unavailable : State::heldElsewhere, std::nullopt };
+                // A file that its holder lets go may, on Windows, neither be made nor opened for an instant.
+                if (taking == Taking::unusable)
+                    std::this_thread::sleep_for (std::chrono::milliseconds (1));
 
-            case Taking::heldElsewhere: break;
+                continue;
+
+            case Taking::heldElsewhere: triesLeft = maxTries; break;
         }
 
         if (Clock::now() >= deadline)

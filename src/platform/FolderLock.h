@@ -12,9 +12,9 @@ namespace quenza
 
     It is a file in the folder that only its holder can make, since every disk that can store a file, a network disk
     too, makes a new one for one program alone. It names its holder's machine and process and when it was made, and it
-    goes when its holder is done. A holder that is gone leaves it behind, and it is broken: at once where the disk can
-    lock it, and so tell that nobody holds it any more, or where its process is known to be gone from this machine;
-    otherwise once it is older than any change can take.
+    goes when its holder is done. A holder that is gone leaves it behind, and it is broken: at once where it names this
+    machine and the disk can lock it, and so tell that nobody here holds it any more, or where its process is known to
+    be gone from this machine; otherwise once it is older than any change can take.
 */
 class FolderLock
 {

@@ -63,10 +63,11 @@ TEST (FolderLock, KeepsOutTheOtherProgramsAndThreadsAndLetsItsHolderIn)
     EXPECT_EQ (stateElsewhere (folder), State::held);
 
     {
-        // Another program's lock, whose file the disk keeps it to.
+        // Another program's lock, whose file the disk keeps it to, and which it removes when it is done.
         auto otherProgram = HeldFile::create (lockFileOf (folder));
         ASSERT_TRUE (otherProgram && otherProgram->isExclusive());
         EXPECT_EQ (FolderLock (folder, 30ms).getState(), State::heldElsewhere);
+        ASSERT_TRUE (lockFileOf (folder).deleteFile());
     }
 
     // One that waits gets it once the holder lets go.
@@ -89,28 +90,37 @@ TEST (FolderLock, HoldsOnADiskThatCannotLockAndBreaksWhatAHolderThatIsGoneLeft)
     // No process of this machine has such a number, on any system.
     const juce::String endedId ("999999999");
 
+    // Process 1 runs on every machine.
+    const auto running = machine + "\n1\n" + minutesAgo (0);
+    const auto farAway = "far\n1\n" + minutesAgo (0), farAwayLongAgo = "far\n1\n" + minutesAgo (2);
+
     const struct
     {
         const char* what;
         Locking locking;
         juce::String text; // of the lock file that another holder left
         bool isHeldOpen;   // by that holder, which the disk tells where it can lock
+        int ageSeconds;    // of the file
         bool isBroken;
     } cases[] {
-        { "a holder at work, locked", Locking::local, machine + "\n1\n" + minutesAgo (0) + "\nlocked\n", true, false },
-        { "a locked holder that is gone", Locking::local, "far\n1\n" + minutesAgo (0) + "\nlocked\n", false, true },
-        { "another machine's holder, just now", Locking::none, "far\n1\n" + minutesAgo (0) + "\nunlocked\n", false,
+        { "a holder here at work, locked", Locking::local, running + "\nlocked\n", true, 0, false },
+        { "a holder here that locked it and is gone", Locking::local, running + "\nlocked\n", false, 0, true },
+        { "a holder here that did not lock it", Locking::local, running + "\nunlocked\n", false, 0, false },
+        { "another machine's holder, whose lock may not reach here", Locking::local, farAway + "\nlocked\n", false, 0,
           false },
-        { "another machine's holder, long ago", Locking::none, "far\n1\n" + minutesAgo (2) + "\nunlocked\n", false,
-          true },
-        { "a running process here", Locking::none, machine + "\n1\n" + minutesAgo (0) + "\nunlocked\n", false, false },
+        { "another machine's holder, long ago", Locking::local, farAwayLongAgo + "\nlocked\n", false, 0, true },
+        { "another machine's holder on a disk that cannot lock", Locking::none, farAway + "\nunlocked\n", false, 0,
+          false },
+        { "and long ago", Locking::none, farAwayLongAgo + "\nunlocked\n", false, 0, true },
+        { "a running process here", Locking::none, running + "\nunlocked\n", false, 0, false },
         { "an ended process here", Locking::none, machine + "\n" + endedId + "\n" + minutesAgo (0) + "\nunlocked\n",
-          false, true },
-        { "a holder that has not yet said who it is", Locking::none, "", false, false },
-        { "an earlier build's file that says nothing", Locking::local, "", false, true },
+          false, 0, true },
+        { "a holder that has not yet said who it is", Locking::none, "", false, 10, false },
+        { "and long ago", Locking::none, "", false, 120, true },
+        { "an earlier build's file that says nothing", Locking::local, "", false, 0, true },
     };
 
-    for (const auto& [what, locking, text, isHeldOpen, isBroken] : cases)
+    for (const auto& [what, locking, text, isHeldOpen, ageSeconds, isBroken] : cases)
     {
         SCOPED_TRACE (what);
         Sandbox::clear();
@@ -121,6 +131,8 @@ TEST (FolderLock, HoldsOnADiskThatCannotLockAndBreaksWhatAHolderThatIsGoneLeft)
         if (! isHeldOpen)
             holder.reset();
 
+        ASSERT_TRUE (
+            file.setLastModificationTime (juce::Time::getCurrentTime() - juce::RelativeTime::seconds (ageSeconds)));
         const FolderLock lock (folder, 30ms);
         EXPECT_EQ (lock.getState(), isBroken ? State::held : State::heldElsewhere);
         EXPECT_EQ (lock.isStillHeld(), isBroken);
@@ -215,15 +227,18 @@ TEST (FolderLock, WhereItIsHeldWhatARenameLeftIsTakenAtOnceEvenWhereTheDiskCanno
         const SteppedDisk disk ({ .locking = Locking::none });
 
         // Another program is at work there.
+        std::promise<void> held, done;
         const auto other = std::async (std::launch::async,
                                        [&]
                                        {
-                                           const FolderLock held (rename.folder, {});
-                                           std::this_thread::sleep_for (200ms);
+                                           const FolderLock lock (rename.folder, {});
+                                           held.set_value();
+                                           done.get_future().wait();
                                        });
-        std::this_thread::sleep_for (50ms);
+        held.get_future().wait();
         EXPECT_FALSE (finishInterruptedWrites (rename.folder, follow, FolderLock (rename.folder, {})));
         EXPECT_EQ (filesBelow (rename.folder).size(), 3u);
+        done.set_value();
         other.wait();
 
         EXPECT_TRUE (finishInterruptedWrites (rename.folder, follow, FolderLock (rename.folder, {})));

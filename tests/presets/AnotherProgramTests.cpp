@@ -99,7 +99,7 @@ TEST_F (AnotherProgram, KeepsTheFolderWhileItChangesItAndLetsGoWhenItIsEndedOnEv
     }
 }
 
-TEST_F (AnotherProgram, WhoseLockFileIsRemovedInTheMiddleOfASaveCannotUndoTheSaveMadeMeanwhile)
+TEST_F (AnotherProgram, WhoseLockFileIsRemovedInTheMiddleOfASaveStopsShortOfItsMove)
 {
     for (const auto locking : { Locking::local, Locking::none })
     {
@@ -108,19 +108,20 @@ TEST_F (AnotherProgram, WhoseLockFileIsRemovedInTheMiddleOfASaveCannotUndoTheSav
         const auto goOn = Sandbox::home().getChildFile ("go on");
         goOn.deleteFile();
 
-        // Its preset is written and not yet in place, as a tool that tidies folders removes the lock.
+        // Its new preset is written and not yet in place, as a tool that tidies folders removes the lock; then this
+        // program saves the name in other letters, which would leave two of one name on a disk that keeps letter case.
         OtherProgram other (
             locking, { "pause", "flush", ".partial", goOn.getFullPathName(), "save", "Kick", juce::String (theirMix) });
         ASSERT_EQ (other.nextLine(), "paused");
         ASSERT_TRUE (getDataFolder().getChildFile (FolderLock::fileName).deleteFile());
 
         set ("layerMix", ourMix);
-        EXPECT_EQ (store.savePreset ("Kick", {}), stored);
+        EXPECT_EQ (store.savePreset ("KICK", {}), stored);
 
         ASSERT_TRUE (goOn.create().wasOk());
         EXPECT_EQ (other.nextLine(), "notStored");
-        EXPECT_EQ (mixOf ("Kick"), ourMix);
-        EXPECT_THAT (filesBelow (getPresetsFolder()), testing::ElementsAre ("Kick.xml"));
+        EXPECT_THAT (filesBelow (getPresetsFolder()), testing::ElementsAre ("KICK.xml"));
+        EXPECT_EQ (mixOf ("KICK"), ourMix);
     }
 }
 

@@ -281,7 +281,8 @@ bool isProcessRunning (std::uint64_t processId)
     if (process == nullptr)
         return GetLastError() != ERROR_INVALID_PARAMETER;
 
-    const auto isRunning = WaitForSingleObject (process, 0) == WAIT_TIMEOUT;
+    // Only one that has ended is signalled.
+    const auto isRunning = WaitForSingleObject (process, 0) != WAIT_OBJECT_0;
     CloseHandle (process);
     return isRunning;
 }
