@@ -68,6 +68,18 @@ std::optional<HeldFile> writeNewFile (const juce::File& file, const void* data, 
     return std::nullopt;
 }
 
+/** What a rename's journal says: where from and where to, and whether the rename has been given up, so that whoever
+    finds it takes it back too, whatever else it finds.
+*/
+struct Journal
+{
+    juce::File from, to;
+    bool isTakenBack = false;
+};
+
+/** Follows the names in a journal whose rename has been given up. */
+constexpr std::string_view takenBackMark { "back\0", 5 };
+
 /** Both names, each ended by a null. */
 juce::MemoryBlock journalEntry (const juce::File& from, const juce::File& to)
 {
@@ -80,7 +92,7 @@ juce::MemoryBlock journalEntry (const juce::File& from, const juce::File& to)
 }
 
 /** None for an entry that a power cut left half-written; nothing had moved yet then. */
-std::optional<std::pair<juce::File, juce::File>> readJournal (HeldFile& journal)
+std::optional<Journal> readJournal (HeldFile& journal)
 {
     const auto entry = journal.read().value_or (juce::MemoryBlock());
     std::string_view bytes (static_cast<const char*> (entry.getData()), entry.getSize());
@@ -103,10 +115,10 @@ std::optional<std::pair<juce::File, juce::File>> readJournal (HeldFile& journal)
         files.push_back (file);
     }
 
-    if (files.size() != 2 || ! bytes.empty())
+    if (files.size() != 2 || (! bytes.empty() && bytes != takenBackMark))
         return std::nullopt;
 
-    return std::pair (files[0], files[1]);
+    return Journal { files[0], files[1], ! bytes.empty() };
 }
 
 /** Drops a rename that has not moved anything, or has moved everything back: the new text, then the journal. Never
@@ -162,6 +174,10 @@ std::optional<bool> isTakenByAnother (const juce::File& name, const juce::File& 
 */
 std::optional<FileIdentity> staleEntryUnder (const juce::File& name)
 {
+    // A link or a folder is not listed either.
+    if (name.isSymbolicLink() || name.isDirectory())
+        return std::nullopt;
+
     const auto standing = identify (name);
     const auto files = standing ? listFolder (name.getParentDirectory(), "*") : std::nullopt;
     const auto isListed = [&] (const juce::File& each)
@@ -217,16 +233,19 @@ Outcome finishWithOldFileBack (const RenameFiles& files, const juce::File& from,
     return *isNewListed && ! *isOldListed ? Outcome::renamed : Outcome::undone;
 }
 
-/** How far the rename came, once it is taken on to the end it was nearer. */
-Outcome finishRename (const RenameFiles& files, const std::optional<std::pair<juce::File, juce::File>>& names)
+/** How far the rename came, once it is taken on to the end it was nearer, or back where it was given up. */
+Outcome finishRename (const RenameFiles& files, const std::optional<Journal>& journal)
 {
     const auto hasOldFile = identify (files.oldFile).has_value();
 
-    if (! names)
+    if (! journal)
         return hasOldFile ? Outcome::stuck : Outcome::undone;
 
-    return hasOldFile ? finishWithOldFileAside (files, names->first, names->second)
-                      : finishWithOldFileBack (files, names->first, names->second);
+    if (journal->isTakenBack)
+        return ! hasOldFile || moveWithoutReplacing (files.oldFile, journal->from) ? Outcome::undone : Outcome::stuck;
+
+    return hasOldFile ? finishWithOldFileAside (files, journal->from, journal->to)
+                      : finishWithOldFileBack (files, journal->from, journal->to);
 }
 
 /** The last steps of a rename, once the new text stands under the new name. Each removal is on the disk before the
@@ -247,18 +266,20 @@ Renamed complete (const RenameFiles& files, const juce::File& from, const juce::
 }
 
 /** Takes a rename back from wherever it stopped. The new text leaves the new name only while the old file is there
-    to take its place: without it, as where the new text cannot leave, the rename is completed instead. Every move back
-    is made even where the disk does not confirm the one before, so that the old file stands under its name as the
-    save reports; the journal then stays, and the next holder of the lock sees to the rest.
+    to take its place: without it, as where the new text cannot leave, the rename is completed instead. Otherwise the
+    journal is marked as given up first, so that whoever finds it takes the rename back too, as the save reports. Every
+    move back is made even where the disk does not confirm the one before; the journal then stays, and the next holder
+    of the lock sees to the rest.
 */
-Renamed takeBack (const RenameFiles& files, HeldFile& newText, const juce::File& from, const juce::File& to,
-                  const RenameFollower& follow)
+Renamed takeBack (const RenameFiles& files, HeldFile& journal, HeldFile& newText, const juce::File& from,
+                  const juce::File& to, const RenameFollower& follow)
 {
     const auto isUnderTheNewName = ! identify (files.newText) && identify (to) == newText.getIdentity();
 
     if (isUnderTheNewName && (! identify (files.oldFile) || ! moveWithoutReplacing (to, files.newText)))
         return complete (files, from, to, follow);
 
+    std::ignore = journal.write (takenBackMark.data(), takenBackMark.size()) && journal.flush();
     const auto isFlushed = flushFolder (files.folder);
     const auto isBack = ! identify (files.oldFile) || moveWithoutReplacing (files.oldFile, from);
 
@@ -350,7 +371,7 @@ Renamed renameWithNewText (const juce::File& from, const juce::File& to, const j
 
     // Both held to the end, so that no other program that opens the folder meanwhile takes the rename for stopped.
     const auto entry = journalEntry (from, to);
-    const auto journal = writeNewFile (files.journal, entry.getData(), entry.getSize());
+    auto journal = writeNewFile (files.journal, entry.getData(), entry.getSize());
     auto newText = journal ? writeNewFile (files.newText, text.toRawUTF8(), text.getNumBytesAsUTF8()) : std::nullopt;
 
     // A disk that cannot lock lets another program that opens the folder take them for left over.
@@ -364,7 +385,7 @@ Renamed renameWithNewText (const juce::File& from, const juce::File& to, const j
     // Each move is on the disk before the next, so that a power cut cannot keep the later one alone.
     if (! flushFolder (folder) || ! lock.isStillHeld()
         || ! moveWithoutReplacing (files.newText, to, staleEntryUnder (to)) || ! flushFolder (folder))
-        return takeBack (files, *newText, from, to, follow);
+        return takeBack (files, *journal, *newText, from, to, follow);
 
     newText.reset();
     return complete (files, from, to, follow);
@@ -391,6 +412,8 @@ bool finishInterruptedWrites (const juce::File& folder, const RenameFollower& fo
     if (! lock.isHeld())
         return journalsIn (folder).isEmpty();
 
+    auto isFinished = true;
+
     for (const auto& file : journalsIn (folder))
     {
         auto journal = HeldFile::hold (file);
@@ -399,16 +422,20 @@ bool finishInterruptedWrites (const juce::File& folder, const RenameFollower& fo
             continue;
 
         const RenameFiles files (folder, file.getFileNameWithoutExtension());
-        const auto names = readJournal (*journal);
-        const auto outcome = finishRename (files, names);
+        const auto entry = readJournal (*journal);
+        const auto outcome = finishRename (files, entry);
 
+        // A journal that stays only for what is left to tidy, as an old file that cannot be removed, keeps nothing
+        // from anybody, and is tried again next time.
         if (outcome == Outcome::renamed)
-            std::ignore = complete (files, names->first, names->second, follow);
+            isFinished = complete (files, entry->from, entry->to, follow) == Renamed::yes && isFinished;
         else if (outcome == Outcome::undone)
             std::ignore = abandon (files);
+        else
+            isFinished = false;
     }
 
     removeAbandonedWrites (folder, &lock);
-    return journalsIn (folder).isEmpty();
+    return isFinished;
 }
 } // namespace quenza

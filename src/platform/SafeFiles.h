@@ -72,7 +72,9 @@ bool mayHoldInterruptedWrites (const juce::File& folder);
 void removeAbandonedWrites (const juce::File& folder, const FolderLock* lockOfItsWriters = nullptr);
 
 /** Completes or undoes each rename in the folder that stopped half-way, then removes what interrupted writes left.
-    Needs the folder's lock held: every rename there is made under it. True when nothing is left unfinished.
+    Needs the folder's lock held: every rename there is made under it. False while a rename stays half-way or what
+    follows one could not be written; what is left only to tidy, as an old file that cannot be removed, is tried again
+    next time without holding anything up.
 */
 [[nodiscard]] bool finishInterruptedWrites (const juce::File& folder, const RenameFollower& follow,
                                             const FolderLock& lock);

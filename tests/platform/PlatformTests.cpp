@@ -295,7 +295,8 @@ TEST (SafeMoves, TakeARenameThatStoppedToTheEndItWasNearer)
         newName = 8,
         foreignNewName = 16,
         damagedJournal = 32,
-        foreignNameThatTheDiskFolds = 64 // on a disk that ignores letter case
+        foreignNameThatTheDiskFolds = 64, // on a disk that ignores letter case
+        givenUp = 128                     // marked as taken back, as a save that failed does first
     };
 
     const struct
@@ -314,7 +315,10 @@ TEST (SafeMoves, TakeARenameThatStoppedToTheEndItWasNearer)
                 // As a power cut may leave the take-back of the Kelvin sign's "Kick.xml" onto "KICK.xml", which
                 // "kick.xml" held: the other file is found under the new name, which the new text never had.
                 { oldFile | foreignNameThatTheDiskFolds, "kick.xml=theirs \xe2\x84\xaaick.xml=old", false },
-                { newText, "KICK.xml=new", true } };
+                { newText, "KICK.xml=new", true },
+                // A save that could not move the new text in, nor the old file back: never the new text, as it said.
+                { givenUp | newText | oldFile, "Kick.xml=old", false },
+                { givenUp | newText | oldName, "Kick.xml=old", false } };
 
     for (const auto& [has, outcome, isFollowed] : cases)
     {
@@ -326,7 +330,9 @@ TEST (SafeMoves, TakeARenameThatStoppedToTheEndItWasNearer)
         { ASSERT_TRUE (writeWholeFile (folder.getChildFile (name), text)); };
 
         const std::string from (has & foreignNameThatTheDiskFolds ? "\xe2\x84\xaaick.xml" : "Kick.xml");
-        const auto journal = has & damagedJournal ? std::string ("Kick") : from + std::string ("\0KICK.xml\0", 10);
+        const auto journal = has & damagedJournal ? std::string ("Kick")
+                                                  : from + std::string ("\0KICK.xml\0", 10)
+                                                        + (has & givenUp ? std::string ("back\0", 5) : std::string());
         ASSERT_TRUE (writeWholeFile (folder.getChildFile (key + ".rename"), journal.data(), journal.size()));
 
         for (const auto& [bit, name, text] : { std::tuple { newText, key + ".partial", "new" },

@@ -499,6 +499,27 @@ TEST (InterruptedSaves, AreFinishedWhenTheNextInstanceStarts)
     EXPECT_FLOAT_EQ (next.get ("layerMix"), newMix);
 }
 
+TEST (InterruptedSaves, ARenameWhoseOldFileCannotComeBackIsTakenBackByTheNextChange)
+{
+    // The new text cannot take the new name, and then the old file cannot take its own again.
+    const auto& rename = saves[2];
+    const auto before = saveOn (rename, { Fault::stopAtStep, 0 }).stored;
+    const auto plain = saveOn (rename, {}).steps;
+    const auto isCommit = [] (auto& taken) { return taken.step == Step::move && taken.fileName == "KICK.xml"; };
+    const auto commit = static_cast<int> (std::ranges::find_if (plain, isCommit) - plain.begin());
+    ASSERT_LT (commit, std::ssize (plain));
+
+    const auto failed = saveOn (rename, { Fault::failOneStep, commit }).steps;
+    const auto moveBack =
+        std::find_if (failed.begin() + commit + 1, failed.end(), [] (auto& taken) { return taken.step == Step::move; });
+    ASSERT_NE (moveBack, failed.end());
+
+    const auto cut =
+        saveOn (rename, { Fault::failOneStep, commit, false, static_cast<int> (moveBack - failed.begin()) });
+    EXPECT_FALSE (cut.saved);
+    EXPECT_EQ (cut.stored, before) << "as the save said";
+}
+
 TEST (InterruptedSaves, CompleteARenameWhoseNewFileCannotBeTakenBack)
 {
     // The folder cannot be flushed after the new file took its name, and then the file cannot leave that name.

@@ -441,6 +441,32 @@ TEST_F (Presets, ASaveReplacesOnlyWhatTheUserWasAskedAbout)
     EXPECT_EQ (storedMix ("KICK"), 90.0f);
 }
 
+TEST_F (Presets, AnOldFileThatCannotBeRemovedAfterARenameHoldsUpNoChange)
+{
+    // As a file that Windows keeps because it is read-only, or that a scanner has open.
+    struct OldFilesStay final : DiskSteps
+    {
+        bool allows (Step step, const juce::File& file) override
+        {
+            return step != Step::remove || file.getFileExtension() != ".old";
+        }
+    } disk;
+
+    ASSERT_TRUE (store.savePreset ("Kick", {}) && store.toggleFavourite ("Kick"));
+
+    {
+        const DiskSteps::StandIn standIn (disk);
+        EXPECT_EQ (store.savePreset ("KICK", {}), StoreChange::Outcome::stored);
+        EXPECT_EQ (store.savePreset ("Snare", {}), StoreChange::Outcome::stored);
+        EXPECT_EQ (store.toggleFavourite ("Snare"), StoreChange::Outcome::stored);
+        EXPECT_EQ (filesBelow (getPresetsFolder()).size(), 4u) << "the old file and its journal stay";
+    }
+
+    EXPECT_EQ (store.toggleFavourite ("Snare"), StoreChange::Outcome::stored);
+    EXPECT_THAT (filesBelow (getPresetsFolder()), ElementsAre ("KICK.xml", "Snare.xml"));
+    EXPECT_EQ (store.getFavourites(), juce::StringArray ("KICK"));
+}
+
 TEST_F (Presets, AMarkThatCannotFollowARenameSaysSoAndFollowsBeforeTheNextChange)
 {
     const auto favourites = [] { return Favourites (getDataFolder().getChildFile ("Favourites.txt")).getNames(); };
