@@ -20,7 +20,7 @@ struct FuzzedInstrument : test::Instrument
         randomise (random);
         samples.loadSampleAsync (samplePath, false);
         waitForLoader();
-        check (store.savePreset ("Good", samplePath), "The preset \"Good\" could not be saved");
+        check (static_cast<bool> (store.savePreset ("Good", samplePath)), "The preset \"Good\" could not be saved");
         goodPreset = test::bytesOf (getPresetsFolder().getChildFile ("Good.xml"));
     }
 

@@ -9,9 +9,9 @@ void writeSeeds (const juce::File& folder)
     writeSeed (folder, "good", fuzzed.goodPreset);
 
     fuzzed.samples.clearUserSample();
-    check (fuzzed.store.saveDefaultPreset ({}), "The default preset could not be saved");
+    check (static_cast<bool> (fuzzed.store.saveDefaultPreset ({})), "The default preset could not be saved");
     writeSeed (folder, "default", test::bytesOf (getDataFolder().getChildFile ("Default.xml")));
-    PresetStore::removeDefaultPreset();
+    check (static_cast<bool> (fuzzed.store.removeDefaultPreset()), "The default preset could not be removed");
 }
 
 void fuzzOne (std::string_view bytes)
