@@ -38,8 +38,6 @@ public:
     */
     bool isStillHeld() const;
 
-    const juce::File& getFolder() const noexcept { return folder; }
-
     /** Where `fileName` stands for something that is not a file, such as a folder, the lock is `fallbackFileName`. */
     static constexpr auto fileName = ".lock", fallbackFileName = ".lock.2";
 

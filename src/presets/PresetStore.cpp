@@ -394,12 +394,6 @@ std::optional<SaveTarget> PresetStore::findSaveTarget (const juce::String& name)
     return target;
 }
 
-std::optional<juce::String> PresetStore::findPresetReplacedBy (const juce::String& name) const
-{
-    const auto target = findSaveTarget (name);
-    return target && target->needsAsking ? std::optional (target->getPresetName()) : std::nullopt;
-}
-
 void PresetStore::finishInterruptedSaves()
 {
     const std::array folders { getDataFolder(), getPresetsFolder(), getUserSamplesFolder() };

@@ -118,9 +118,6 @@ public:
     */
     std::optional<SaveTarget> findSaveTarget (const juce::String& name) const;
 
-    /** The name of the user's preset that saving under this name would replace, where the user is to be asked first. */
-    std::optional<juce::String> findPresetReplacedBy (const juce::String& name) const;
-
     /** Takes each save that a crash, a kill or a power cut stopped to one end: the preset stands whole afterwards,
         under its old name as it was, or under the new one as it was to be. Every store does this when it opens, and
         every change to the folder first, under the folder's lock: where another program holds it as this opens, that

@@ -130,7 +130,7 @@ TEST_F (Dice, NamesARollAfterTheNextNumberThatNoPresetHas)
     {
         nextStore.dice (1, random);
         EXPECT_EQ (nextStore.getCurrentPresetName(), expected);
-        EXPECT_EQ (nextStore.findPresetReplacedBy (expected), std::nullopt);
+        EXPECT_EQ (presetAskedAbout (nextStore, expected), std::nullopt);
     }
 }
 

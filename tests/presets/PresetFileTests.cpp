@@ -245,7 +245,7 @@ TEST_F (PresetFiles, ASaveReplacesOnlyThePresetThatItAskedAbout)
 
         SteppedDisk disk ({ .ignoresLetterCase = true });
         set ("layerMix", 20.0f);
-        const auto asked = store.findPresetReplacedBy (typed);
+        const auto asked = presetAskedAbout (store, typed);
         ASSERT_TRUE (asked.has_value() && mixes.contains (*asked));
 
         const auto other = *asked == kelvin ? juce::String ("kick") : kelvin;

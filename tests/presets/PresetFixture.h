@@ -36,6 +36,13 @@ PresetListEntry factoryPresetWhere (Predicate&& predicate)
     return { record.name, record.category, true, static_cast<int> (index) };
 }
 
+/** The user's preset that the save menu would ask about replacing before it saves under the name, if any. */
+inline std::optional<juce::String> presetAskedAbout (const PresetStore& store, const juce::String& name)
+{
+    const auto target = store.findSaveTarget (name);
+    return target && target->needsAsking ? std::optional (target->getPresetName()) : std::nullopt;
+}
+
 inline const ContentRecord& recordOf (const PresetListEntry& entry)
 {
     return getContentCatalogue().at (static_cast<std::size_t> (entry.index));

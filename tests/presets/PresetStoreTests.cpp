@@ -205,7 +205,7 @@ TEST_F (Presets, ASaveAsksFirstBeforeItReplacesAnotherUserPreset)
         ASSERT_TRUE (store.savePreset (presetName, {}));
 
     const auto expectReplaced = [&] (const juce::String& typed, std::optional<juce::String> replaced)
-    { EXPECT_EQ (store.findPresetReplacedBy (typed), replaced) << "as " << typed << " after " << name(); };
+    { EXPECT_EQ (presetAskedAbout (store, typed), replaced) << "as " << typed << " after " << name(); };
 
     expectReplaced ("New", std::nullopt);
     expectReplaced ("Mine", "Mine");
@@ -247,7 +247,7 @@ TEST_F (Presets, NamesInAnyCaseAreOneInAnyLocale)
         ASSERT_TRUE (store.savePreset (savedName, {}));
         store.dice (7, random);
 
-        EXPECT_EQ (store.findPresetReplacedBy (typedName), savedName);
+        EXPECT_EQ (presetAskedAbout (store, typedName), savedName);
         ASSERT_TRUE (store.savePreset (typedName, {}));
         EXPECT_EQ (store.listUserPresetNames(), juce::StringArray (typedName));
     }
@@ -271,7 +271,7 @@ TEST_F (Presets, ASaveChangesNothingWhereTheFolderCannotBeListed)
         // Which file "~kick" stands for, nobody can tell; a new name may be one in another letter case too.
         const UnlistableFolder unlisted (getPresetsFolder());
         ASSERT_TRUE (store.listUserPresetNames().isEmpty());
-        EXPECT_EQ (store.findPresetReplacedBy ("~kick"), std::nullopt);
+        EXPECT_EQ (presetAskedAbout (store, "~kick"), std::nullopt);
         EXPECT_FALSE (store.savePreset ("~kick", {}));
         EXPECT_FALSE (store.savePreset ("Yours", {}));
 
