@@ -7,6 +7,7 @@
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
+#include <iostream>
 #include <map>
 #include <stdexcept>
 
@@ -173,8 +174,10 @@ bool RunningProgram::findEditor (juce::Point<int> smallestEditor)
     const auto content = border.subtractedFrom (
         juce::Rectangle<int> (geometry["X"], geometry["Y"], geometry["WIDTH"], geometry["HEIGHT"]));
 
-    // It shows at a size of its own first.
-    if (content.getWidth() < smallestEditor.x || content.getHeight() < smallestEditor.y)
+    // It shows at a size of its own first, and gains its resizable border a moment after it has shown: the same
+    // geometry is asked for twice in a row.
+    if (content.getWidth() < smallestEditor.x || content.getHeight() < smallestEditor.y
+        || std::exchange (lastGeometryText, geometryText) != geometryText)
         return false;
 
     window = windows.front();
@@ -239,6 +242,52 @@ void RunningProgram::type (const juce::String& text)
 bool RunningProgram::waitForMenu (bool shown)
 {
     return waitFor ([this, shown] { return windowsNamed ("menu").empty() != shown; });
+}
+
+bool RunningProgram::clickForMenu (juce::Point<int> at)
+{
+    constexpr double patience = 5.0;
+
+    for (int attempt = 1; attempt <= 2; ++attempt)
+    {
+        click (at);
+
+        if (waitFor ([this] { return ! windowsNamed ("menu").empty(); }, patience))
+            return true;
+
+        std::cerr << "No menu " << patience << " s after click " << attempt << ". " << describeScreen() << "\n";
+    }
+
+    return false;
+}
+
+std::string RunningProgram::describeScreen()
+{
+    const auto firstLineOf = [] (const std::vector<std::string>& command)
+    {
+        const auto lines = outputOf (command);
+        return lines.empty() ? std::string ("none") : lines.front();
+    };
+
+    std::string text = "Windows shown:";
+
+    for (const auto& id : outputOf ({ "xdotool", "search", "--onlyvisible", "--name", "." }))
+    {
+        std::string geometry;
+
+        for (const auto& line : outputOf ({ "xdotool", "getwindowgeometry", "--shell", id }))
+            if (line.rfind ("WINDOW=", 0) != 0 && line.rfind ("SCREEN=", 0) != 0)
+                geometry += " " + line;
+
+        text += " [" + id + " \"" + firstLineOf ({ "xdotool", "getwindowname", id }) + "\"" + geometry + "]";
+    }
+
+    return text + "; active " + firstLineOf ({ "xdotool", "getactivewindow" }) + ", focus "
+           + firstLineOf ({ "xdotool", "getwindowfocus" }) + ", pointer "
+           + firstLineOf ({ "xdotool", "getmouselocation" }) + "; the program's window " + window + ", editor at "
+           + std::to_string (editorOrigin.x) + "," + std::to_string (editorOrigin.y) + " sized "
+           + std::to_string (editorSize.x) + "x" + std::to_string (editorSize.y)
+           + (process->isRunning() ? "; the program runs" : "; the program has ended");
 }
 
 Audio RunningProgram::record (const std::function<void()>& action, double seconds)

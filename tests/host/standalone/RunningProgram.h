@@ -62,6 +62,16 @@ public:
     /** Waits until a popup menu of the program shows, or until none does. */
     [[nodiscard]] bool waitForMenu (bool shown = true);
 
+    /** Clicks there and waits for a menu, clicking once more if none has shown within a few seconds, as a user does
+        with a button that did not answer. False when none shows.
+    */
+    [[nodiscard]] bool clickForMenu (juce::Point<int> at);
+
+    /** What the display shows, for a failure's message: the windows, which has the focus, where the pointer is, and
+        whether the program still runs.
+    */
+    std::string describeScreen();
+
     /** Records the program's output with jack_rec while `action` runs, for this much of the server's time. */
     Audio record (const std::function<void()>& action, double seconds = 5.0);
 
@@ -80,7 +90,7 @@ private:
 
     const juce::String name;
     std::unique_ptr<Process> process;
-    std::string window, geometryText;
+    std::string window, geometryText, lastGeometryText;
     juce::Point<int> editorOrigin, editorSize;
 };
 } // namespace quenza::test

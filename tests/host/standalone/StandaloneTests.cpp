@@ -155,10 +155,9 @@ struct StandaloneProgram : testing::Test
 
     void saveAs (const juce::String& name)
     {
-        program->click (layout.centreOf (PresetBar::Zone::save));
-        ASSERT_TRUE (program->waitForMenu());
+        ASSERT_TRUE (program->clickForMenu (layout.centreOf (PresetBar::Zone::save))) << program->describeScreen();
         program->pressKeys ({ "Down", "Return" }); // the first item: "Save preset as..."
-        ASSERT_TRUE (program->waitForMenu (false));
+        ASSERT_TRUE (program->waitForMenu (false)) << program->describeScreen();
         program->pressKeys ({ "ctrl+a" });
         program->type (name);
         program->pressKeys ({ "Return" });
@@ -190,7 +189,7 @@ TEST_F (StandaloneProgram, SavesATurnedKnobInAPresetAndDragsTheHitOut)
     saveAs ("Turned Down");
 
     const auto preset = getPresetsFolder().getChildFile ("Turned Down.xml");
-    ASSERT_TRUE (waitFor ([&] { return preset.existsAsFile(); }));
+    ASSERT_TRUE (waitFor ([&] { return preset.existsAsFile(); })) << program->describeScreen();
     const auto outputDb = outputIn (juce::parseXML (preset));
     EXPECT_LT (outputDb, -3.0);
 
