@@ -239,9 +239,9 @@ void RunningProgram::type (const juce::String& text)
     xdotool ({ "type", "--delay", "20", text.toStdString() });
 }
 
-bool RunningProgram::waitForMenu (bool shown)
+bool RunningProgram::waitForMenu (bool shown, double seconds)
 {
-    return waitFor ([this, shown] { return windowsNamed ("menu").empty() != shown; });
+    return waitFor ([this, shown] { return windowsNamed ("menu").empty() != shown; }, seconds);
 }
 
 bool RunningProgram::clickForMenu (juce::Point<int> at)
@@ -252,7 +252,7 @@ bool RunningProgram::clickForMenu (juce::Point<int> at)
     {
         click (at);
 
-        if (waitFor ([this] { return ! windowsNamed ("menu").empty(); }, patience))
+        if (waitForMenu (true, patience))
             return true;
 
         std::cerr << "No menu " << patience << " s after click " << attempt << ". " << describeScreen() << "\n";

@@ -60,7 +60,7 @@ public:
     void type (const juce::String& text);
 
     /** Waits until a popup menu of the program shows, or until none does. */
-    [[nodiscard]] bool waitForMenu (bool shown = true);
+    [[nodiscard]] bool waitForMenu (bool shown, double seconds = 30.0);
 
     /** Clicks there and waits for a menu, clicking once more if none has shown within a few seconds, as a user does
         with a button that did not answer. False when none shows.
